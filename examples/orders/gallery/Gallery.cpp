@@ -1,0 +1,5 @@
+#include "Gallery.h"
+
+#include <QTabWidget>
+
+void AddGalleryPages(QTabWidget& /*tabs*/) {}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <kivaro/Export.h>
+
+#include <QObject>
+
+/// The thin layer over Qt that the components stand on.
+///
+/// The meta-object of a namespace has to come from one header, so every enumeration of the layer that
+/// a stored form can name is declared here. They are plain enumerations because uic's output needs that.
+namespace Kivaro::Platform {
+Q_NAMESPACE_EXPORT(KIVARO_EXPORT)
+
+/// Horizontal placement of a text.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+Q_ENUM_NS(TAlignment)
+
+/// Vertical placement of a text.
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+Q_ENUM_NS(TTextLayout)
+
+/// Whether a control has a line around it.
+enum TBorderStyle { bsNone, bsSingle };
+Q_ENUM_NS(TBorderStyle)
+
+/// The look of a panel's bevel.
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+Q_ENUM_NS(TBevelCut)
+
+/// The case an edit turns its letters into.
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+Q_ENUM_NS(TEditCharCase)
+
+/// Whether a combo box has an edit field (the first two) and who draws its items (the last two).
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+Q_ENUM_NS(TComboBoxStyle)
+
+} // namespace Kivaro::Platform

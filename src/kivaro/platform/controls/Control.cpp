@@ -1,0 +1,149 @@
+#include <kivaro/platform/controls/Control.h>
+
+#include <kivaro/platform/Services.h>
+
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <utility>
+
+namespace Kivaro::Platform {
+
+namespace {
+
+bool IsMouseEvent(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void Control::Click()
+{
+    Q_EMIT OnClick(Widget());
+}
+
+void Control::DblClick()
+{
+    Q_EMIT OnDblClick(Widget());
+}
+
+void Control::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    Q_EMIT OnMouseDown(Widget(), button, shift, x, y);
+}
+
+void Control::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y)
+{
+    Q_EMIT OnMouseMove(Widget(), buttons, shift, x, y);
+}
+
+void Control::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    Q_EMIT OnMouseUp(Widget(), button, shift, x, y);
+}
+
+void Control::MouseEnter()
+{
+    Q_EMIT OnMouseEnter(Widget());
+}
+
+void Control::MouseLeave()
+{
+    Q_EMIT OnMouseLeave(Widget());
+}
+
+void Control::DoContextPopup(QPoint mousePos, bool& handled)
+{
+    Q_EMIT OnContextPopup(Widget(), mousePos, handled);
+}
+
+bool Control::Dispatch(QEvent* event)
+{
+    if (IsMouseEvent(event) || event->type() == QEvent::ContextMenu) {
+        // A scroll area has already reported what happened on its viewport.
+        const bool byKeyboard = event->type() == QEvent::ContextMenu &&
+                                static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse;
+        if (!byKeyboard && qobject_cast<QAbstractScrollArea*>(Widget()))
+            return DefaultHandler(event);
+        return DispatchMouse(event, [this](QEvent* e) { return DefaultHandler(e); });
+    }
+
+    if (event->type() != QEvent::Enter && event->type() != QEvent::Leave)
+        return Component::Dispatch(event);
+    const bool handled = DefaultHandler(event);
+    if (!Widget()->isEnabled())
+        return handled;
+    if (event->type() == QEvent::Enter)
+        MouseEnter();
+    else
+        MouseLeave();
+    return handled;
+}
+
+bool Control::DispatchMouse(QEvent* event, const std::function<bool(QEvent*)>& defaultHandler)
+{
+    if (!Widget()->isEnabled())
+        return defaultHandler(event);
+
+    // Any handler may delete the control.
+    const QPointer alive(Widget());
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        const bool byMouse = request->reason() == QContextMenuEvent::Mouse;
+        bool handled = false;
+        Guarded([&] { DoContextPopup(byMouse ? request->pos() : QPoint(-1, -1), handled); });
+        if (alive && !handled)
+            return defaultHandler(event);
+    } else if (IsMouseEvent(event)) {
+        defaultHandler(event);
+        if (alive)
+            Guarded([&] { ReportMouse(*static_cast<QMouseEvent*>(event)); });
+    } else {
+        return defaultHandler(event);
+    }
+    event->accept();
+    return true;
+}
+
+void Control::ReportMouse(const QMouseEvent& event)
+{
+    const QPointer alive(Widget());
+    const QPoint at = event.position().toPoint();
+    const bool left = event.button() == Qt::LeftButton;
+
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        FClickPending = FClickPending || left;
+        MouseDown(event.button(), event.modifiers(), at.x(), at.y());
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (left) {
+            FClickPending = false;
+            DblClick();
+        }
+        if (alive)
+            MouseDown(event.button(), event.modifiers(), at.x(), at.y());
+        break;
+    case QEvent::MouseButtonRelease:
+        if (left && std::exchange(FClickPending, false) && ClicksWithMouse() && Widget()->rect().contains(at))
+            Click();
+        if (alive)
+            MouseUp(event.button(), event.modifiers(), at.x(), at.y());
+        break;
+    default:
+        MouseMove(event.buttons(), event.modifiers(), at.x(), at.y());
+    }
+}
+
+} // namespace Kivaro::Platform

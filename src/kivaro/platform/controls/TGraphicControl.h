@@ -1,0 +1,24 @@
+#pragma once
+
+#include <kivaro/platform/controls/Control.h>
+
+class QPainter;
+
+namespace Kivaro::Platform {
+
+/// The base of controls that paint themselves and never take the focus: labels, shapes, images.
+class KIVARO_EXPORT TGraphicControl : public ControlOn<QWidget>
+{
+    Q_OBJECT
+    KIVARO_MOUSE_EVENTS
+
+protected:
+    explicit TGraphicControl(QWidget* parent);
+
+    /// Draws the control over whatever its parent has drawn.
+    virtual void Paint(QPainter& painter) = 0;
+
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace Kivaro::Platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <kivaro/Export.h>
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+/// State that the edits and grids of a process share. Only the GUI thread touches it.
+namespace Kivaro {
+
+/// The edit or grid that the user is in, or null.
+KIVARO_EXPORT extern QPointer<QWidget> ApplicationComponent;
+
+/// Set by input-method activity in an edit, so that a grid ignores the Return that ends it.
+KIVARO_EXPORT extern bool FComposission;
+
+/// Whether a grid has been created yet.
+KIVARO_EXPORT extern bool FOnce;
+
+/// The background of a grid's cell editor.
+KIVARO_EXPORT extern QColor FocusedEditColor;
+
+} // namespace Kivaro

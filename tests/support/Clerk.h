@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+/// The person in front of a form. Keys and clicks go in through the window, as real ones do, so they
+/// reach whichever widget has the focus or lies under the pointer.
+class Clerk
+{
+public:
+    /// Shows the form and waits until it is the active window.
+    explicit Clerk(QWidget& form);
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Hold(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Release(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// One stroke a character; "\n" is Return and "\t" is Tab.
+    void Type(const QString& text);
+    void Paste(const QString& text);
+
+    /// Shows a text of the input method that is not committed yet.
+    void Compose(const QString& preedit);
+    void Commit(const QString& text);
+
+    /// Clicks the middle of `widget`, or the point `at` in it.
+    void Click(const QWidget& widget);
+    void Click(const QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+
+    QWidget* Focus() const { return FForm->focusWidget(); }
+
+private:
+    QWindow* Window() const { return FForm->windowHandle(); }
+
+    QPointer<QWidget> FForm;
+};

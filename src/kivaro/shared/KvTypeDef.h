@@ -5,7 +5,7 @@
 #include <QFlags>
 #include <QObject>
 
-/// The vocabulary that the edits and the grid share.
+/// The vocabulary that the edits, the grid and the button share.
 ///
 /// The meta-object of a namespace has to come from one header, so every enumeration of this namespace
 /// that a stored form can name is declared here. Each set has a member for "none", because a form cannot
@@ -120,6 +120,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TSExitKeys)
 /// What the grid still draws of a cell after `OnDrawCellEx`.
 enum TSDrawAction { daAll, daNotFill, daNotText, daNotBoth, daTemp };
 Q_ENUM_NS(TSDrawAction)
+
+/// The gradient of a grid's headers or a button's face. `gtDual` has two mirrored halves.
+enum TGradientType { gtNormal, gtDual };
+Q_ENUM_NS(TGradientType)
 
 /// The direction of a move of the grid's cursor.
 enum crDirection {

@@ -27,6 +27,10 @@ Q_ENUM_NS(TBorderStyle)
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 Q_ENUM_NS(TBevelCut)
 
+/// The way a gradient runs: from left to right, or from top to bottom.
+enum TGradientDirection { gdHorizontal, gdVertical };
+Q_ENUM_NS(TGradientDirection)
+
 /// The case an edit turns its letters into.
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 Q_ENUM_NS(TEditCharCase)

@@ -2,7 +2,17 @@
 
 #include <QRect>
 
+#include <algorithm>
+
 namespace Kivaro::Platform {
+
+/// Limits a margin, offset or width that the application chose to more than any screen shows, so that
+/// sums of a few of them cannot overflow.
+constexpr int ClampToCanvas(int pixels)
+{
+    constexpr int limit = 1 << 15;
+    return std::clamp(pixels, -limit, limit);
+}
 
 /// A rectangle by its edges. Unlike in QRect, `Right` and `Bottom` lie just outside it, so
 /// `Right - Left` is the width and neighbours share an edge value.

@@ -1,0 +1,123 @@
+#include <kivaro/platform/canvas/Figures.h>
+
+#include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kivaro::Platform {
+
+namespace {
+
+/// Sets a painter up, for as long as it lives, so that whole coordinates name the pixels a pen runs over.
+class PixelPen
+{
+    Q_DISABLE_COPY_MOVE(PixelPen)
+
+public:
+    PixelPen(QPainter& painter, Qt::PenJoinStyle join) : FPainter(painter)
+    {
+        QPen pen = painter.pen();
+        pen.setWidth(std::max(pen.width(), 1));
+        pen.setCapStyle(pen.width() == 1 ? Qt::SquareCap : Qt::RoundCap);
+        pen.setJoinStyle(join);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(pen);
+        // Qt rounds an odd pen onto the pixel at its coordinate only while a pixel is a device pixel.
+        if (pen.width() % 2 == 1 && painter.device()->devicePixelRatio() != 1)
+            painter.translate(0.5, 0.5);
+    }
+    ~PixelPen() { FPainter.restore(); }
+
+private:
+    QPainter& FPainter;
+};
+
+/// The path through the outermost pixels of `rect`.
+QRectF Outline(TRect rect)
+{
+    return QRectF(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1);
+}
+
+TRect Normalized(TRect rect)
+{
+    return {std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom), std::max(rect.Left, rect.Right),
+            std::max(rect.Top, rect.Bottom)};
+}
+
+/// The pixel before `to` on the way from `from`.
+QPoint LastPixel(QPoint from, QPoint to)
+{
+    const QPointF way = QPointF(to) - QPointF(from);
+    return to - (way / std::max(std::abs(way.x()), std::abs(way.y()))).toPoint();
+}
+
+/// Where the ray through `point` meets the ellipse, in the sixteenths of a degree that Qt counts arcs in.
+int ArcAngle(TRect rect, QPoint point)
+{
+    const QPointF ray = QPointF(point) - QRectF(rect.ToQRect()).center();
+    return qRound(16 * qRadiansToDegrees(std::atan2(-ray.y() / rect.Height(), ray.x() / rect.Width())));
+}
+
+} // namespace
+
+void Line(QPainter& painter, QPoint from, QPoint to)
+{
+    if (from == to)
+        return;
+    const PixelPen pen(painter, Qt::RoundJoin);
+    const QPoint last = painter.pen().width() == 1 ? LastPixel(from, to) : to;
+    if (last == from)
+        painter.drawPoint(from);
+    else
+        painter.drawLine(from, last);
+}
+
+void Rectangle(QPainter& painter, TRect rect)
+{
+    rect = Normalized(rect);
+    if (rect.IsEmpty())
+        return;
+    const PixelPen pen(painter, Qt::MiterJoin);
+    painter.drawRect(Outline(rect));
+}
+
+void RoundRect(QPainter& painter, TRect rect, int corner)
+{
+    rect = Normalized(rect);
+    if (rect.IsEmpty())
+        return;
+    const PixelPen pen(painter, Qt::MiterJoin);
+    const double radius = std::abs(corner / 2.0);
+    painter.drawRoundedRect(Outline(rect), radius, radius);
+}
+
+void Ellipse(QPainter& painter, TRect rect)
+{
+    rect = Normalized(rect);
+    if (rect.IsEmpty())
+        return;
+    const PixelPen pen(painter, Qt::RoundJoin);
+    painter.drawEllipse(Outline(rect));
+}
+
+void Arc(QPainter& painter, TRect rect, QPoint start, QPoint end)
+{
+    constexpr int fullTurn = 360 * 16;
+    rect = Normalized(rect);
+    if (rect.IsEmpty())
+        return;
+    const int from = ArcAngle(rect, start);
+    const int span = (ArcAngle(rect, end) - from + fullTurn) % fullTurn;
+
+    const PixelPen pen(painter, Qt::RoundJoin);
+    painter.setBrush(Qt::NoBrush);
+    if (span == 0)
+        painter.drawEllipse(Outline(rect));
+    else
+        painter.drawArc(Outline(rect), from, span);
+}
+
+} // namespace Kivaro::Platform

@@ -1,0 +1,122 @@
+#include <kivaro/platform/canvas/Figures.h>
+#include <kivaro/platform/canvas/Fills.h>
+#include <kivaro/platform/canvas/Fonts.h>
+#include <kivaro/platform/canvas/TextDrawing.h>
+
+#include <support/Pictures.h>
+
+#include <QPainter>
+#include <QTest>
+
+using namespace Kivaro::Platform;
+
+Q_DECLARE_METATYPE(Drawing)
+
+class CanvasTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void figuresKeepToWholePixels_data()
+    {
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<Drawing>("draw");
+        QTest::addColumn<QRect>("ink");
+        const auto row = [](const char* name, int penWidth, const Drawing& draw, QRect ink) {
+            QTest::newRow(name) << penWidth << draw << ink;
+        };
+        const auto line = [](QPoint from, QPoint to) { return [=](QPainter& p) { Line(p, from, to); }; };
+        static constexpr TRect box{4, 6, 24, 18};
+
+        row("rightwards", 1, line({2, 5}, {9, 5}), {2, 5, 7, 1});
+        row("leftwards", 0, line({9, 5}, {2, 5}), {3, 5, 7, 1});
+        row("upwards", 1, line({5, 9}, {5, 2}), {5, 3, 1, 7});
+        row("one pixel", 1, line({5, 5}, {6, 5}), {5, 5, 1, 1});
+        row("no length", 1, line({5, 5}, {5, 5}), {});
+        row("even pen", 2, line({-9, 5}, {99, 5}), {0, 4, 40, 2});
+        row("odd pen", 3, line({-9, 5}, {99, 5}), {0, 4, 40, 3});
+        row(
+            "rectangle", 1, [](QPainter& p) { Rectangle(p, box); }, box.ToQRect());
+        row(
+            "wide rectangle", 3, [](QPainter& p) { Rectangle(p, box); }, box.Inset(-1).ToQRect());
+        row(
+            "rounded", 1, [](QPainter& p) { RoundRect(p, box, 8); }, box.ToQRect());
+        row(
+            "ellipse", 1, [](QPainter& p) { Ellipse(p, box); }, box.ToQRect());
+        row(
+            "whole arc", 1, [](QPainter& p) { Arc(p, box, {}, {}); }, box.ToQRect());
+    }
+
+    void figuresKeepToWholePixels()
+    {
+        QFETCH(int, penWidth);
+        QFETCH(Drawing, draw);
+        QFETCH(QRect, ink);
+        for (const int scale : {1, 2}) {
+            const Drawing withPen = [&](QPainter& painter) {
+                painter.setPen(QPen(Qt::black, penWidth));
+                draw(painter);
+            };
+            QCOMPARE(InkBounds(Drawn({40, 30}, withPen, scale)),
+                     QRect(ink.topLeft() * scale, ink.size() * scale));
+        }
+    }
+
+    void arcsRunCounterClockwise()
+    {
+        const QRect ink = InkBounds(Drawn({40, 40}, [](QPainter& p) {
+            Arc(p, {0, 0, 40, 40}, {20, 0}, {0, 20});
+        }));
+        QCOMPARE(ink.topLeft(), QPoint(0, 0));
+        QVERIFY(ink.width() <= 21 && ink.height() <= 21);
+    }
+
+    void gradientsReachBothColours()
+    {
+        const QImage image = Drawn({8, 12}, [](QPainter& painter) {
+            GradientFillCanvas(painter, {0, 0, 200}, {200, 0, 0}, {1, 1, 6, 4}, gdHorizontal);
+            GradientFillCanvas(painter, {0, 0, 200}, {200, 0, 0}, {1, 5, 6, 10}, gdVertical);
+        });
+        QCOMPARE(InkBounds(image), QRect(1, 1, 5, 9));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(image.pixelColor(1 + i, 3), QColor(50 * i, 0, 200 - 50 * i));
+            QCOMPARE(image.pixelColor(5, 5 + i), QColor(50 * i, 0, 200 - 50 * i));
+        }
+    }
+
+    void measuringFollowsTheFormat()
+    {
+        const QFont font = WithFontHeight(InGothicFace({}), -20);
+        const int line = TextHeight(font);
+        QCOMPARE(TextWidth(font, "品A "), 40);
+        QCOMPARE(MeasureText(font, "品名\r\nA\rB", 0), QSize(40, 3 * line));
+        QCOMPARE(MeasureText(font, "AAA BBB", 45, {.WordBreak = true}), QSize(30, 2 * line));
+        QCOMPARE(MeasureText(font, "&A&&", 0).width(), 40);
+        QCOMPARE(MeasureText(font, "&A&&", 0, {.ShowAccelChar = true}).width(), 20);
+        QCOMPARE(MeasureText(font, "A\tB", 0, {.ExpandTabs = true}).width(), 90);
+    }
+
+    void textLandsWhereItsFormatSays()
+    {
+        const auto drawn = [](const Drawing& draw) {
+            return Drawn({100, 40}, [&](QPainter& painter) {
+                painter.setFont(WithFontHeight(InGothicFace({}), -20));
+                draw(painter);
+            });
+        };
+        const auto inRect = [&](TextFormat format) {
+            return drawn([&](QPainter& p) { DrawText(p, "品", {10, 5, 90, 40}, format); });
+        };
+        const auto at = [&](int x) { return drawn([&](QPainter& p) { TextOut(p, x, 5, "品"); }); };
+
+        QCOMPARE(inRect({}), at(10));
+        QCOMPARE(inRect({.Alignment = taCenter}), at(40));
+        QCOMPARE(inRect({.Alignment = taRightJustify}), at(70));
+        QCOMPARE(inRect({.RightToLeft = true}), at(70));
+        const QImage clipped = drawn([](QPainter& p) { DrawText(p, "品名", {10, 5, 25, 15}); });
+        QVERIFY(QRect(10, 5, 15, 10).contains(InkBounds(clipped)));
+    }
+};
+
+QTEST_MAIN(CanvasTest)
+#include "CanvasTest.moc"

@@ -131,7 +131,7 @@ private Q_SLOTS:
     void collectionsStoreWhatLoadingWouldNotGive()
     {
         Limits limits;
-        limits.SetStored({R"({"Type":"ntInteger"})", "{}"});
+        limits.SetStored({"{\"Type\":\"ntInteger\"}", "{}"});
         QCOMPARE(limits.At(0).Minimum, -100);
         limits.At(0).Minimum = 0;
         limits.At(0).Chars = {};
@@ -139,8 +139,9 @@ private Q_SLOTS:
         limits.At(1).Color = Qt::red;
         limits.At(1).Lines = QStringList{"あ", "b"};
 
-        const QStringList stored{R"({"Chars":"ctNone","Minimum":0,"Type":"ntInteger"})",
-                                 R"({"Chars":"ctMinus|ctQuoted","Color":"#ff0000","Lines":["あ","b"]})"};
+        const QStringList stored{
+            "{\"Chars\":\"ctNone\",\"Minimum\":0,\"Type\":\"ntInteger\"}",
+            "{\"Chars\":\"ctMinus|ctQuoted\",\"Color\":\"#ff0000\",\"Lines\":[\"あ\",\"b\"]}"};
         QCOMPARE(limits.Stored(), stored);
 
         Limits loaded;

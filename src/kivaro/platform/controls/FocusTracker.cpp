@@ -61,8 +61,17 @@ void FocusTracker::Follow(QWidget* window)
     form->Focus = window->focusWidget();
     ++form->Changes;
     const bool byMouse = std::exchange(FByMouse, false);
-    if (Leave(*form, byMouse))
-        Enter(*form, byMouse);
+    if (!Leave(*form, form->Focus, byMouse) || !Enter(*form, byMouse))
+        return;
+    if (WinControl* control = ControlOf(form->Focus))
+        Guarded([&] { control->FocusArrived(byMouse); });
+}
+
+void FocusTracker::Reenter(QWidget* control)
+{
+    const auto form = FormOf(control->window());
+    if (Leave(*form, control->parentWidget(), false))
+        Enter(*form, false);
 }
 
 std::shared_ptr<FocusTracker::Form> FocusTracker::FormOf(QWidget* window)
@@ -77,13 +86,13 @@ std::shared_ptr<FocusTracker::Form> FocusTracker::FormOf(QWidget* window)
     return form;
 }
 
-/// Exits the controls that the focus has left. False when one of them sent the focus elsewhere.
-bool FocusTracker::Leave(Form& form, bool byMouse)
+/// Exits the controls that do not hold `destination`. False when one of them moved the focus.
+bool FocusTracker::Leave(Form& form, const QPointer<QWidget>& destination, bool byMouse)
 {
     const unsigned change = form.Changes;
     while (!form.Entered.isEmpty()) {
         const QPointer<QWidget> left = form.Entered.last();
-        if (left && left->isAncestorOf(form.Focus))
+        if (left && left->isAncestorOf(destination))
             break;
         form.Entered.removeLast();
         if (WinControl* control = ControlOf(left))
@@ -100,7 +109,8 @@ bool FocusTracker::Leave(Form& form, bool byMouse)
     return true;
 }
 
-void FocusTracker::Enter(Form& form, bool byMouse)
+/// Enters the controls that hold the focus. False when one of them moved it on.
+bool FocusTracker::Enter(Form& form, bool byMouse)
 {
     const unsigned change = form.Changes;
     for (const QPointer<QWidget>& widget : ControlsAround(form.Focus)) {
@@ -112,11 +122,10 @@ void FocusTracker::Enter(Form& form, bool byMouse)
             // The click was meant for a control that has passed the focus on.
             if (byMouse && widget && !widget->isAncestorOf(form.Focus))
                 DropNextClick();
-            return;
+            return false;
         }
     }
-    if (WinControl* control = ControlOf(form.Focus))
-        Guarded([&] { control->FocusArrived(byMouse); });
+    return true;
 }
 
 // Qt moves the focus just before it delivers the press, so the very next one is the press to drop.

@@ -21,6 +21,8 @@ public:
 
     /// Catches up with the focus of `window`.
     void Follow(QWidget* window);
+    /// Exits and enters `control`, which has the focus.
+    void Reenter(QWidget* control);
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
@@ -38,8 +40,8 @@ private:
     FocusTracker();
 
     std::shared_ptr<Form> FormOf(QWidget* window);
-    bool Leave(Form& form, bool byMouse);
-    void Enter(Form& form, bool byMouse);
+    bool Leave(Form& form, const QPointer<QWidget>& destination, bool byMouse);
+    bool Enter(Form& form, bool byMouse);
     void DropNextClick();
 
     QList<std::shared_ptr<Form>> FForms;

@@ -102,6 +102,12 @@ void WinControl::DoExit()
     Q_EMIT OnExit(Widget());
 }
 
+void WinControl::Reenter()
+{
+    if (Focused())
+        FocusTracker::Instance().Reenter(Widget());
+}
+
 bool WinControl::Dispatch(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && Widget()->isEnabled()) {

@@ -64,6 +64,9 @@ protected:
     virtual void DoExit();
     /// Runs after the `DoEnter` of a control that has kept the focus.
     virtual void FocusArrived(bool /*byMouse*/) {}
+    /// Runs `DoExit` and `DoEnter` as if the focus had left and come back. It stops after `DoExit` when a
+    /// handler moved the focus.
+    void Reenter();
 
     bool Dispatch(QEvent* event) override;
 

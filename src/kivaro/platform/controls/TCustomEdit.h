@@ -1,0 +1,80 @@
+#pragma once
+
+#include <kivaro/platform/Enums.h>
+#include <kivaro/platform/controls/WinControl.h>
+
+#include <QLineEdit>
+
+namespace Kivaro::Platform {
+
+/// A QLineEdit that follows the key and focus protocol of WinControl. What an input method commits goes
+/// through `KeyPress` like typed characters; text that is still being composed is left alone.
+///
+/// It publishes no properties, so that a descendant decides the order in which they are stored.
+class KIVARO_EXPORT TCustomEdit : public WinControlOn<QLineEdit>
+{
+    Q_OBJECT
+    KIVARO_MOUSE_EVENTS
+    KIVARO_KEYBOARD_EVENTS
+
+public:
+    /// The start of the selection, or the caret. Setting it drops the selection.
+    int SelStart() const;
+    void SetSelStart(int value);
+    int SelLength() const { return selectionLength(); }
+    void SetSelLength(int value);
+
+    /// Set when the user changes the text. Unlike `isModified`, it outlasts `setText`.
+    bool Modified() const { return FModified; }
+    void SetModified(bool value) { FModified = value; }
+
+    /// Whether the whole text is selected when the focus arrives other than by mouse.
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool value) { FAutoSelect = value; }
+
+    /// How many UTF-16 units the user may enter; 0 for no limit.
+    int MaxLength() const { return FMaxLength; }
+    void SetMaxLength(int value);
+
+    TEditCharCase CharCase() const { return FCharCase; }
+    void SetCharCase(TEditCharCase value);
+
+    /// The background colour.
+    QColor Color() const;
+    void SetColor(const QColor& value);
+
+Q_SIGNALS:
+    /// The text has changed, by the user or by the program.
+    void OnChange(QObject* Sender);
+
+protected:
+    explicit TCustomEdit(QWidget* parent);
+
+    /// Raises `OnChange`.
+    virtual void Change();
+    /// Inside `Change`: whether it was the user who typed, pasted or deleted.
+    bool ChangedByUser() const { return FChangedByUser; }
+    /// Runs after `MaxLength` has changed.
+    virtual void DoSetMaxLength(int /*value*/) {}
+
+    void FocusArrived(bool byMouse) override;
+    bool DefaultHandler(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void TextChanged();
+    void ReportChange(bool byUser);
+    void TypeCommitted(const QString& text);
+
+    int FMaxLength = 0;
+    TEditCharCase FCharCase = ecNormal;
+    bool FModified = false;
+    bool FAutoSelect = true;
+    bool FChangedByUser = false;
+    bool FUserIsEditing = false;
+    bool FInQtHandler = false;
+    bool FChangeIsDue = false;
+};
+
+} // namespace Kivaro::Platform

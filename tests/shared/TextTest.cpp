@@ -1,0 +1,82 @@
+#include <kivaro/shared/Text.h>
+
+#include <QTest>
+
+using namespace Kivaro;
+
+class TextTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void codePointsStayWhole()
+    {
+        QCOMPARE(CharCount(u"a𠮷b"), 3);
+        QCOMPARE(CharCopy(u"a𠮷b", 2, 1), "𠮷");
+        QCOMPARE(CharCopy(u"a𠮷b", 3, 9), "b");
+        QCOMPARE(CharCopy(u"abc", 0, 2), "");
+        QCOMPARE(CharCopy(u"abc", 4, 1), "");
+        QCOMPARE(CharCopy(u"abc", 2, 0), "");
+        QCOMPARE(CharCopy(u"", 2, 3), "");
+        QCOMPARE(CharRange(u"abc", 2, 5), (TCharRange{2, 3, 2}));
+        QCOMPARE(CharRange(u"", 2, 3), (TCharRange{2, 4, 3}));
+    }
+
+    void widths()
+    {
+        QCOMPARE(HalfWidthLength(u"ｱA"), 2);
+        QCOMPARE(HalfWidthLength(u"あ、Ａ"), 6);
+        QCOMPARE(HalfWidthLength(u"ａ"), 1);
+        QCOMPARE(HalfWidthLength(u"𠮷"), 2);
+        QCOMPARE(HalfWidthLengthOfUnits(u"𠮷"), 4);
+        QCOMPARE(CutToHalfWidth(u"あいうA", 5), "あい");
+        QCOMPARE(CutToHalfWidth(u"a𠮷b", 3), "a𠮷");
+        QCOMPARE(CutToHalfWidth(u"a𠮷b", 2), "a");
+    }
+
+    void halfWidthForms()
+    {
+        QCOMPARE(ToHalfWidth(u"ＡＢ１ガ・～\u3000”’、￥，＼。あ"), "AB1ｶﾞ・~ \"',\\，＼｡あ");
+
+        // Unicode's own decomposition leads each half-width kana back to where it came from.
+        int converted = 0;
+        for (char16_t code = u'ァ'; code <= u'ー'; ++code) {
+            const QString kana{QChar(code)};
+            if (const QString half = ToHalfWidth(kana); half != kana) {
+                QCOMPARE(half.normalized(QString::NormalizationForm_KC), kana);
+                ++converted;
+            }
+        }
+        QCOMPARE(converted, 81);
+    }
+
+    void splitting_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("items");
+        const auto row = [](const char* text, const char* separator, const QStringList& items) {
+            QTest::addRow("%s at %s", text, separator) << text << separator << items;
+        };
+        row("a;;b", ";", {"a", "", "b"});
+        row("", ";", {""});
+        row("a;\"", ";", {"a", ""});
+        row("\"x;y\";z", ";", {"x;y", "z"});
+        row("\"ab\"c;d", ";", {"c", "d"});
+        row("x\"ab\"\"cd\";\"d;", ";", {"xabcd", "d;"});
+        row("a;;b", ";;", {"a;;b"});
+    }
+
+    void splitting()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, items);
+        QStringList list{"old"};
+        QCOMPARE(Line_GetS(text, separator, list), items.size());
+        QCOMPARE(list, items);
+    }
+};
+
+QTEST_APPLESS_MAIN(TextTest)
+#include "TextTest.moc"

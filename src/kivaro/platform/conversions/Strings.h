@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+/// Trimming of blanks and control characters. Unlike `QString::trimmed`, it leaves the full-width space
+/// alone, which is part of a Japanese text like any other character.
+namespace Kivaro::Platform {
+
+inline QStringView TrimmedRightView(QStringView text)
+{
+    while (!text.isEmpty() && text.back() <= u' ')
+        text.chop(1);
+    return text;
+}
+
+inline QStringView TrimmedView(QStringView text)
+{
+    while (!text.isEmpty() && text.front() <= u' ')
+        text = text.sliced(1);
+    return TrimmedRightView(text);
+}
+
+/// `text` without the characters up to U+0020 at either end.
+inline QString Trim(const QString& text)
+{
+    const QStringView trimmed = TrimmedView(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
+/// Whether trimming leaves nothing.
+inline bool IsBlank(QStringView text)
+{
+    return TrimmedRightView(text).isEmpty();
+}
+
+} // namespace Kivaro::Platform

@@ -1,0 +1,161 @@
+#include <kivaro/platform/data/Fields.h>
+
+#include <kivaro/platform/conversions/Numbers.h>
+#include <kivaro/platform/conversions/Strings.h>
+
+namespace Kivaro::Platform {
+
+namespace {
+
+/// A blank text counts as zero.
+Decimal NumberOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    case QMetaType::Double:
+        return value.toDouble();
+    default:
+        break;
+    }
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return value.value<Currency>();
+    const QString text = value.toString();
+    if (const std::optional<Decimal> number = IsBlank(text) ? Decimal() : Decimal::Parse(text))
+        return *number;
+    throw EConvertError(QStringLiteral("'%1' は数値ではありません。").arg(text));
+}
+
+/// Besides our own form, reads the "2012-04-05T13:05:09" of databases. A blank text counts as day 0.
+TDateTime DateTimeOf(const QString& text)
+{
+    if (IsBlank(text))
+        return 0;
+    if (const std::optional<TDateTime> value = TryStrToDateTime(QString(text).replace(u'-', u'/')))
+        return *value;
+    if (const QDateTime value = QDateTime::fromString(text, Qt::ISODateWithMs); value.isValid())
+        return FromQDateTime(value);
+    throw EConvertError(QStringLiteral("'%1' は日付や時刻ではありません。").arg(text));
+}
+
+} // namespace
+
+Decimal TStringField::AsDecimal() const
+{
+    return NumberOf(Value());
+}
+
+TDateTime TStringField::AsDateTime() const
+{
+    return DateTimeOf(AsString());
+}
+
+QVariant TStringField::Converted(const QVariant& value) const
+{
+    return value.toString();
+}
+
+QString TNumericField::AsString() const
+{
+    return IsNull() ? QString() : FloatToStr(AsDecimal());
+}
+
+Decimal TNumericField::AsDecimal() const
+{
+    return NumberOf(Value());
+}
+
+QVariant TNumericField::Converted(const QVariant& value) const
+{
+    const Decimal number = NumberOf(value);
+    if (DataType() == ftFloat || !number.IsFinite())
+        return static_cast<double>(number.ToFloat());
+    // SQLite lets an integer column hold a fraction. It is kept rather than rounded away.
+    const bool isInteger = DataType() != ftBCD && DataType() != ftCurrency && number.Decimals() == 0;
+    if (const std::optional<qint64> integer = isInteger ? number.ToInt64() : std::nullopt)
+        return *integer;
+    return FloatToStr(number);
+}
+
+QString TDateTimeField::AsString() const
+{
+    if (IsNull())
+        return {};
+    const TDateTime value = AsDateTime();
+    if (DataType() == ftTime)
+        return FormatDateTime(u"hh:nn:ss", value);
+    if (DataType() == ftDate || DecodeTime(value) == QTime(0, 0))
+        return FormatDateTime(u"yyyy/mm/dd", value);
+    return FormatDateTime(u"yyyy/mm/dd hh:nn:ss", value);
+}
+
+TDateTime TDateTimeField::AsDateTime() const
+{
+    return Value().toDouble();
+}
+
+QVariant TDateTimeField::Converted(const QVariant& value) const
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return FromQDateTime(value.toDate());
+    case QMetaType::QTime:
+        return FromQDateTime(QDate(), value.toTime());
+    case QMetaType::QDateTime:
+        return FromQDateTime(value.toDateTime());
+    case QMetaType::QString:
+        return DateTimeOf(value.toString());
+    default:
+        return value.toDouble();
+    }
+}
+
+QVariant TBinaryField::Converted(const QVariant& value) const
+{
+    const QByteArray bytes = value.toByteArray();
+    return DataType() == ftBytes ? bytes.leftJustified(Size(), '\0') : bytes;
+}
+
+QVariant TBlobField::Converted(const QVariant& value) const
+{
+    return DataType() == ftMemo ? QVariant(value.toString()) : QVariant(value.toByteArray());
+}
+
+QString TBooleanField::AsString() const
+{
+    if (IsNull())
+        return {};
+    return Value().toBool() ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QVariant TBooleanField::Converted(const QVariant& value) const
+{
+    return value.toBool();
+}
+
+std::unique_ptr<TField> CreateField(TDataSet& dataSet, int index, const TFieldDef& definition)
+{
+    switch (definition.DataType) {
+    case ftString:
+    case ftWideString:
+        return std::make_unique<TStringField>(dataSet, index, definition);
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+        return std::make_unique<TDateTimeField>(dataSet, index, definition);
+    case ftBytes:
+    case ftVarBytes:
+        return std::make_unique<TBinaryField>(dataSet, index, definition);
+    case ftBlob:
+    case ftMemo:
+        return std::make_unique<TBlobField>(dataSet, index, definition);
+    case ftBoolean:
+        return std::make_unique<TBooleanField>(dataSet, index, definition);
+    default:
+        return std::make_unique<TNumericField>(dataSet, index, definition);
+    }
+}
+
+} // namespace Kivaro::Platform

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <kivaro/platform/data/TField.h>
+
+#include <memory>
+
+/// The classes of field, each for a family of data types.
+namespace Kivaro::Platform {
+
+/// `ftString` and `ftWideString`.
+class KIVARO_EXPORT TStringField : public TField
+{
+public:
+    using TField::TField;
+    Decimal AsDecimal() const override;
+    TDateTime AsDateTime() const override;
+
+protected:
+    QVariant Converted(const QVariant& value) const override;
+};
+
+/// The integer types, `ftFloat`, `ftCurrency` and `ftBCD`. The last two keep their value as decimal text.
+class KIVARO_EXPORT TNumericField : public TField
+{
+public:
+    using TField::TField;
+    QString AsString() const override;
+    Decimal AsDecimal() const override;
+
+protected:
+    QVariant Converted(const QVariant& value) const override;
+};
+
+/// `ftDate`, `ftTime` and `ftDateTime`. It takes Qt's date and time types, a `TDateTime` or a text.
+class KIVARO_EXPORT TDateTimeField : public TField
+{
+public:
+    using TField::TField;
+    /// "2012/04/05 13:05:09", without the part that the type lacks, and without the time at midnight.
+    QString AsString() const override;
+    Decimal AsDecimal() const override { return AsDateTime(); }
+    TDateTime AsDateTime() const override;
+
+protected:
+    QVariant Converted(const QVariant& value) const override;
+};
+
+/// `ftBytes` and `ftVarBytes`.
+class KIVARO_EXPORT TBinaryField : public TField
+{
+public:
+    using TField::TField;
+
+protected:
+    QVariant Converted(const QVariant& value) const override;
+};
+
+/// `ftBlob` and `ftMemo`.
+class KIVARO_EXPORT TBlobField : public TField
+{
+public:
+    using TField::TField;
+
+protected:
+    QVariant Converted(const QVariant& value) const override;
+};
+
+/// `ftBoolean`.
+class KIVARO_EXPORT TBooleanField : public TField
+{
+public:
+    using TField::TField;
+    /// "True" or "False".
+    QString AsString() const override;
+
+protected:
+    QVariant Converted(const QVariant& value) const override;
+};
+
+/// A field of the class that stands for the definition's type.
+std::unique_ptr<TField> CreateField(TDataSet& dataSet, int index, const TFieldDef& definition);
+
+} // namespace Kivaro::Platform

@@ -1,0 +1,78 @@
+#include <kivaro/platform/data/TClientDataSet.h>
+
+#include <QTest>
+
+using namespace Kivaro::Platform;
+
+namespace {
+
+QString Column(TDataSet& dataSet, const QString& name)
+{
+    QStringList texts;
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+        texts << dataSet.FieldByName(name)->AsString();
+    return texts.join(u' ');
+}
+
+} // namespace
+
+class DataSetTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void FieldsConvertWhatTheyAreGiven()
+    {
+        const struct {
+            TFieldType Type;
+            QVariant Value;
+            QString Text;
+        } cases[] = {
+            {ftLargeint, "9223372036854775807", "9223372036854775807"},
+            {ftBCD, "12345678901234.5670", "12345678901234.567"},
+            {ftFloat, "0.1", "0.1"},
+            {ftInteger, {}, ""},
+            {ftDateTime, "2012-01-06T13:05:09.123", "2012/01/06 13:05:09"},
+            {ftDateTime, QDate(2012, 1, 6), "2012/01/06"},
+            {ftTime, QTime(12, 30), "12:30:00"},
+            {ftBoolean, 1, "True"},
+        };
+        for (const auto& [type, value, text] : cases) {
+            TClientDataSet data;
+            data.FieldDefs() = {{"F", type}};
+            data.CreateDataSet();
+            data.AppendRecord({value});
+            QCOMPARE(data.FieldByName("f")->AsString(), text);
+        }
+    }
+
+    void EditsAndSortsRecords()
+    {
+        TClientDataSet data;
+        data.FieldDefs() = {{"NAME", ftString}, {"QTY", ftBCD}};
+        data.CreateDataSet();
+        QVERIFY(data.Eof() && data.Fields(0)->IsNull());
+        data.AppendRecord({"a", 10});
+        data.AppendRecord({"b", 9});
+        data.AppendRecord({"c"});
+        QVERIFY_THROWS_EXCEPTION(EConvertError, data.AppendRecord({"d", "many"}));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, data.Fields(0)->SetValue("not editing"));
+
+        data.First();
+        data.Edit();
+        data.Fields(0)->SetValue("A");
+        QCOMPARE(Column(data, "NAME"), "A b c");
+
+        data.SetIndexFieldNames("QTY");
+        QCOMPARE(Column(data, "NAME"), "c b A");
+        data.Edit();
+        data.Fields(1)->SetValue(1);
+        data.Post();
+        QCOMPARE(data.RecNo(), 2);
+        data.Delete();
+        QCOMPARE(Column(data, "NAME"), "c b");
+    }
+};
+
+QTEST_APPLESS_MAIN(DataSetTest)
+#include "DataSetTest.moc"

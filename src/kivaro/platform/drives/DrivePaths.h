@@ -1,0 +1,26 @@
+#pragma once
+
+#include <kivaro/Export.h>
+
+#include <QString>
+
+/// Conversions between the drive paths that the components speak and the local paths that Qt opens.
+///
+///     QFile file(Platform::ToLocalPath(tree->Directory() + tree->FileName()));
+///     tree->ExpandDirectory(Platform::ToDrivePath(QDir::homePath()));
+///
+/// Both keep a closing separator, and neither needs the file to exist.
+namespace Kivaro::Platform {
+
+/// `C:\home\data\` gives "/home/data/", and `\\server\share\a.txt` the file below the share's mount point.
+/// Case is ignored, and the result is spelt as on disk.
+///
+/// Empty when the drive or share is unknown, and when a name is not UTF-8, because Qt cannot open such
+/// a path. `Folder::At(path).LocalPath()` gives its bytes.
+KIVARO_EXPORT QString ToLocalPath(const QString& drivePath);
+
+/// "/home/data/" gives `C:\home\data\`, on the drive that is mounted nearest to it. A relative path starts
+/// at the current folder. Empty when the path lies on no drive.
+KIVARO_EXPORT QString ToDrivePath(const QString& localPath);
+
+} // namespace Kivaro::Platform

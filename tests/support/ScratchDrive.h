@@ -1,0 +1,86 @@
+#pragma once
+
+#include <kivaro/platform/drives/Drives.h>
+#include <kivaro/platform/drives/Network.h>
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+/// While it lives, the machine has one drive, C:, which is the folder "c" of a temporary folder.
+class ScratchDrive
+{
+    Q_DISABLE_COPY_MOVE(ScratchDrive)
+
+public:
+    /// Creates `entries` on C:, as `Make` does.
+    explicit ScratchDrive(const QList<QByteArray>& entries = {})
+    {
+        Mount("c", Kivaro::Platform::TDriveKind::Fixed);
+        for (const QByteArray& entry : entries)
+            Make("c/" + entry);
+        Kivaro::Platform::SetMountTable([this] { return Mounts; });
+    }
+
+    ~ScratchDrive()
+    {
+        Kivaro::Platform::SetMountTable({});
+        Kivaro::Platform::SetNetwork({});
+        for (const QByteArray& path : std::as_const(FRestricted))
+            chmod(path.constData(), S_IRWXU);
+        // QTemporaryDir cannot remove names that are not UTF-8.
+        std::filesystem::remove_all(Path({}).toStdString());
+    }
+
+    QByteArray Path(const QByteArray& entry) const { return FTop.path().toUtf8() + '/' + entry; }
+
+    /// Creates a file, or a folder when `entry` ends in a slash, and the folders above it.
+    void Make(const QByteArray& entry) const
+    {
+        const std::filesystem::path path = Path(entry).toStdString();
+        std::filesystem::create_directories(path.parent_path());
+        if (path.has_filename())
+            std::ofstream{path};
+    }
+
+    void Link(const QByteArray& entry, const char* target) const
+    {
+        std::filesystem::create_symlink(target, Path(entry).toStdString());
+    }
+
+    void Restrict(const QByteArray& entry, mode_t mode)
+    {
+        FRestricted.append(Path(entry));
+        chmod(Path(entry).constData(), mode);
+    }
+
+    /// Adds a folder to the mount table.
+    void Mount(const QByteArray& folder, Kivaro::Platform::TDriveKind kind, const QString& share = {},
+               const QString& domain = {})
+    {
+        Make(folder + '/');
+        Mounts.append({Path(folder), kind, share, domain});
+    }
+
+    /// Permissions do not bind root. Until the returned guard dies, the kernel checks this thread's
+    /// file accesses as those of "nobody". For any other user nothing changes, nor needs to.
+    [[nodiscard]] auto AsOrdinaryUser() const
+    {
+        constexpr uid_t nobody = 65534;
+        chmod(Path({}).constData(), 0755);
+        setfsuid(nobody);
+        return qScopeGuard([] { setfsuid(geteuid()); });
+    }
+
+    QList<Kivaro::Platform::TMount> Mounts;
+
+private:
+    QTemporaryDir FTop;
+    QList<QByteArray> FRestricted;
+};

@@ -1,0 +1,295 @@
+#include <kivaro/input/ChainedControl.h>
+
+#include <kivaro/platform/controls/WinControl.h>
+
+#include <QScopedValueRollback>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <ranges>
+
+namespace Kivaro {
+
+using namespace Platform;
+
+namespace {
+
+constexpr std::array LinkOrder{vkLeft, vkRight, vkUp, vkDown};
+
+bool IsTabSheet(const QWidget* widget)
+{
+    const auto* pages = qobject_cast<QStackedWidget*>(widget->parentWidget());
+    return pages && qobject_cast<QTabWidget*>(pages->parentWidget());
+}
+
+bool IsShowing(const QWidget* widget)
+{
+    return IsControlShowing(widget, false);
+}
+
+quint16 AsArrow(quint16 direction)
+{
+    return direction == vkReturn ? quint16(vkRight) : direction;
+}
+
+bool IsMove(quint16 direction)
+{
+    return AsArrow(direction) >= vkLeft && AsArrow(direction) <= vkDown;
+}
+
+} // namespace
+
+bool IsControlShowing(const QWidget* control, bool countTabSheets)
+{
+    const QWidget* form = OwnerOf(control);
+    if (control == form)
+        return false;
+    for (; control != form; control = control->parentWidget()) {
+        const bool visible = !control->isHidden() || (countTabSheets && IsTabSheet(control));
+        if (!visible || control->testAttribute(Qt::WA_ForceDisabled))
+            return false;
+    }
+    return true;
+}
+
+ChainedControl::~ChainedControl() = default;
+
+QWidget* ChainedControl::Link(quint16 direction) const
+{
+    return IsMove(direction) ? FLinks[AsArrow(direction) - vkLeft].Get(FSelf) : nullptr;
+}
+
+void ChainedControl::SetLink(TMoveDirection direction, QWidget* value)
+{
+    FLinks[direction - vkLeft].Set(value);
+    if (value)
+        LeaveTabOrder();
+}
+
+QString ChainedControl::LinkName(TMoveDirection direction) const
+{
+    Link(direction); // once found, the neighbour is followed through renaming
+    return FLinks[direction - vkLeft].Name();
+}
+
+void ChainedControl::SetLinkName(TMoveDirection direction, const QString& name)
+{
+    FLinks[direction - vkLeft].SetName(name);
+    if (!name.isEmpty())
+        LeaveTabOrder();
+}
+
+void ChainedControl::LeaveTabOrder()
+{
+    dynamic_cast<WinControl&>(*FSelf).SetTabStop(false);
+}
+
+/// Walks depth first from the neighbours on, going beyond each member for which `visit` answers true.
+/// A chain may have thousands of members, hence no recursion.
+template <class Visit>
+void ChainedControl::Spread(Visit visit)
+{
+    QList<QPointer<QWidget>> ahead;
+    const auto lookBeyond = [&ahead](const ChainedControl& member) {
+        for (const TMoveDirection direction : LinkOrder | std::views::reverse)
+            ahead.append(member.Link(direction));
+    };
+    lookBeyond(*this);
+    while (!ahead.isEmpty()) {
+        ChainedControl* member = Of(ahead.takeLast());
+        if (member && visit(*member))
+            lookBeyond(*member);
+    }
+}
+
+void ChainedControl::SetmvUndefined(QWidget* value)
+{
+    const auto store = [value](ChainedControl& member) { return StoreIfChanged(member.FmvUndefined, value); };
+    if (store(*this))
+        Spread(store);
+}
+
+void ChainedControl::CommitChain()
+{
+    const quint16 number = ++FCancelMode;
+    Commit(true);
+    Spread([number](ChainedControl& member) {
+        if (!StoreIfChanged(member.FCancelMode, number))
+            return false;
+        member.Commit(false);
+        return true;
+    });
+}
+
+TMoveDirection ChainedControl::DirectionOf(TMoveKey key)
+{
+    switch (key) {
+    case mkRight:
+        return vkRight;
+    case mkLeft:
+        return vkLeft;
+    case mkUp:
+        return vkUp;
+    case mkDown:
+        return vkDown;
+    default:
+        return vkNone;
+    }
+}
+
+TMoveDirection ChainedControl::ArrowDirection(int key) const
+{
+    const auto ifAllowed = [this](TExitKey exit, TMoveDirection direction) {
+        return FExitKeys.testFlag(exit) ? direction : vkNone;
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        return ifAllowed(ekLeft, vkLeft);
+    case Qt::Key_Right:
+        return ifAllowed(ekRight, vkRight);
+    case Qt::Key_Up:
+        return ifAllowed(ekUp, vkUp);
+    case Qt::Key_Down:
+        return ifAllowed(ekDown, vkDown);
+    default:
+        return vkNone;
+    }
+}
+
+bool ChainedControl::IsAtEdge(TMoveDirection direction, int selStart, int selLength, qsizetype length,
+                              Qt::KeyboardModifiers shift)
+{
+    if (selLength == length && !shift.testFlag(Qt::ShiftModifier))
+        return true;
+    if (direction == vkLeft)
+        return selLength == 0 && selStart == 0;
+    return direction != vkRight || selStart == length;
+}
+
+TMoveDirection ChainedControl::TabDirection(Qt::KeyboardModifiers shift) const
+{
+    // Ctrl+Tab belongs to tab widgets and the like.
+    if (!FExitKeys.testFlag(ekTab) || shift.testAnyFlags(Qt::ControlModifier | Qt::AltModifier))
+        return vkNone;
+    return DirectionOf(shift.testFlag(Qt::ShiftModifier) ? FMoveRevTab : FMoveFwdTab);
+}
+
+TMoveDirection ChainedControl::ReturnDirection() const
+{
+    return FExitKeys.testFlag(ekReturn) ? DirectionOf(FMoveReturn) : vkNone;
+}
+
+ChainedControl::Step ChainedControl::MoveStep(TMoveDirection direction)
+{
+    FRefusedMove = false;
+    QWidget* next = Link(direction);
+    if (!next)
+        return Step::NoNeighbour;
+
+    ChainedControl* member = Of(next);
+    if (member)
+        member->FmvDirection = direction;
+    if (IsShowing(next)) {
+        SetFocus(next);
+        return Step::Focused;
+    }
+    if (!member)
+        return Step::Blocked;
+    member->DummyEnter();
+    return Step::PassedOn;
+}
+
+void ChainedControl::MoveAndFollowUp(TMoveDirection direction, int& key)
+{
+    const Step step = MoveStep(direction);
+    if (step == Step::Focused || step == Step::PassedOn)
+        key = 0;
+    FollowUp(direction);
+}
+
+void ChainedControl::FollowUp(TMoveDirection direction)
+{
+    if (!HoldsFocus())
+        Q_EMIT OnMove(FSelf, direction);
+    else if (!FRefusedMove)
+        Revalidate();
+}
+
+void ChainedControl::MoveByTab(Qt::KeyboardModifiers shift, int& key)
+{
+    if (FExitKeys.testFlag(ekTab) && dynamic_cast<WinControl&>(*FSelf).TabStop())
+        key = 0;
+    const Step step = MoveStep(TabDirection(shift));
+    if (step == Step::Focused || step == Step::PassedOn)
+        key = 0;
+    if ((step == Step::PassedOn || step == Step::Blocked) && HoldsFocus() && !FRefusedMove)
+        Revalidate();
+}
+
+void ChainedControl::DummyEnter()
+{
+    QSet<const ChainedControl*> passed;
+    for (ChainedControl* member = this; !passed.contains(member);) {
+        passed.insert(member);
+        member = Of(member->Link(FmvDirection));
+        if (!member)
+            return;
+        member->FmvDirection = FmvDirection;
+        if (IsShowing(member->FSelf)) {
+            SetFocus(member->FSelf);
+            return;
+        }
+    }
+}
+
+void ChainedControl::PassThrough()
+{
+    // Back here while still passing on: nobody in this ring can stay, so the focus rests where it is.
+    if (FPassingOn)
+        return;
+    const QScopedValueRollback passing(FPassingOn, true);
+
+    const bool moving = IsMove(FmvDirection);
+    QWidget* next = moving ? Link(FmvDirection) : mvUndefined();
+    ChainedControl* member = Of(next);
+    if (!member) {
+        if (moving && IsShowing(next))
+            SetFocus(next);
+    } else if (!IsShowing(next)) {
+        member->FmvDirection = moving ? AsArrow(FmvDirection) : quint16(vkRight);
+        member->DummyEnter();
+    } else {
+        if (moving) {
+            member->FmvDirection = FmvDirection;
+            member->SetmvUndefined(mvUndefined());
+        }
+        HandOver(next);
+    }
+}
+
+QWidget* ChainedControl::Redirection() const
+{
+    const bool fromOutside = !FExitKeys.testFlag(ekMouse) && FmvDirection == vkNone;
+    const bool hasOtherEntry = mvUndefined() != FSelf && Of(mvUndefined()) && IsShowing(mvUndefined());
+    return fromOutside && hasOtherEntry && !FPassingOn ? mvUndefined() : nullptr;
+}
+
+void ChainedControl::HandOver(QWidget* target)
+{
+    const QScopedValueRollback passing(FPassingOn, true);
+    const QScopedValueRollback handingOver(FInChainMove, true);
+    SetFocus(target);
+}
+
+void ChainedControl::BecomeEntry(bool (*counts)(const QWidget*))
+{
+    if (!FExitKeys.testFlag(ekMouse))
+        return;
+    for (const TMoveDirection direction : LinkOrder) {
+        if (ChainedControl* member = Of(Link(direction)); member && counts(member->FSelf))
+            member->SetmvUndefined(FSelf);
+    }
+}
+
+} // namespace Kivaro

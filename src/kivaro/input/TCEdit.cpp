@@ -1,0 +1,313 @@
+// The edit as a widget: its looks, its length limit, and what happens when the focus comes and goes.
+#include <kivaro/input/TCEdit.h>
+
+#include <kivaro/input/logic/NumberText.h>
+#include <kivaro/input/logic/Validation.h>
+#include <kivaro/platform/Services.h>
+#include <kivaro/platform/canvas/Colors.h>
+#include <kivaro/platform/canvas/Figures.h>
+#include <kivaro/platform/canvas/TextDrawing.h>
+#include <kivaro/platform/conversions/Strings.h>
+#include <kivaro/shared/Globals.h>
+#include <kivaro/shared/Text.h>
+
+#include <QInputMethodEvent>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+namespace Kivaro {
+
+using namespace Platform;
+using namespace SEdit;
+
+namespace {
+
+/// Room for the caret on either side of the text.
+constexpr int CaretRoom = 2;
+
+/// One for all edits, so that two whose `OnChange` handlers write to each other do not loop.
+bool inChange = false;
+
+} // namespace
+
+TCEdit::TCEdit(QWidget* parent) : TCustomEdit(parent), ChainedControl(this), PanelField(this, haNone, vaNone)
+{
+    setFrame(false);
+    FComposission = false;
+}
+
+TAlignment TCEdit::Alignment() const
+{
+    if (alignment().testFlag(Qt::AlignRight))
+        return taRightJustify;
+    return alignment().testFlag(Qt::AlignHCenter) ? taCenter : taLeftJustify;
+}
+
+void TCEdit::SetAlignment(TAlignment value)
+{
+    if (value == Alignment())
+        return;
+    const Qt::Alignment across = value == taRightJustify ? Qt::AlignRight
+                                 : value == taCenter     ? Qt::AlignHCenter
+                                                         : Qt::AlignLeft;
+    setAlignment(across | Qt::AlignVCenter);
+    SetAutoSelect(value != taRightJustify);
+    UpdateBounds();
+}
+
+void TCEdit::SetBorderStyle(TBorderStyle value)
+{
+    setFrame(value == bsSingle);
+    UpdateBounds();
+}
+
+void TCEdit::SetCtl3D(bool value)
+{
+    if (SetAndRepaint(FCtl3D, value))
+        UpdateBounds();
+}
+
+void TCEdit::SetAutoSize(bool value)
+{
+    if (StoreIfChanged(FAutoSize, value))
+        UpdateBounds();
+}
+
+void TCEdit::SetDisplayWidth(int value)
+{
+    NoteDisplayWidthSet();
+    if (!StoreIfChanged(FDisplayWidth, value))
+        return;
+    updateGeometry();
+    UpdateBounds();
+}
+
+/// What the border and the room inside it take, both sides together.
+int TCEdit::FrameSize() const
+{
+    return FCtl3D ? 4 : hasFrame() ? 2 : 0;
+}
+
+int TCEdit::WidthForDisplay() const
+{
+    return FrameSize() + WidthOfLetters(FDisplayWidth) + CaretRoom;
+}
+
+QSize TCEdit::sizeHint() const
+{
+    QSize size = TCustomEdit::sizeHint();
+    // The style's border and QLineEdit's margins come on top, so that the last character is not scrolled.
+    if (FDisplayWidth > 0)
+        size.setWidth(WidthForDisplay() + minimumSizeHint().width() - fontMetrics().maxWidth());
+    return size;
+}
+
+PanelField::Layout TCEdit::LayOut(const Axis& across, const Axis& down) const
+{
+    std::optional<int> width;
+    std::optional<int> height;
+    if (FDisplayWidth > 0)
+        width = WidthForDisplay();
+    if (FAutoSize && !hasFrame())
+        height = FrameSize() + TextHeight(font());
+    return {LayOutEdit(across, width), LayOutEdit(down, height)};
+}
+
+bool TCEdit::Dispatch(QEvent* event)
+{
+    const QPointer alive(this);
+    const bool handled = TCustomEdit::Dispatch(event);
+    if (alive)
+        FollowEvent(*event);
+    return handled;
+}
+
+void TCEdit::paintEvent(QPaintEvent* event)
+{
+    TCustomEdit::paintEvent(event);
+    if (hasFrame() && !FCtl3D) {
+        QPainter painter(this);
+        painter.setPen(clWindowFrame);
+        Rectangle(painter, TRect::From(rect()));
+    }
+}
+
+void TCEdit::DoSetMaxLength(int value)
+{
+    if (DisplayWidthIsOpen(FDisplayWidth) && StoreIfChanged(FDisplayWidth, value)) {
+        updateGeometry();
+        UpdateBounds();
+    }
+    // Some loaders set the text before the length and some after; it is cut in both cases.
+    if (Loading())
+        CutToMaxLength();
+}
+
+void TCEdit::Change()
+{
+    const bool uncut = std::exchange(FWritingUncut, false);
+    FZeroForEmpty = false;
+    if (inChange)
+        return;
+    const QScopedValueRollback guard(inChange, true);
+    const QString reported = text();
+    TCustomEdit::Change();
+    if (!uncut || text() != reported)
+        CutToMaxLength();
+}
+
+void TCEdit::CutToMaxLength()
+{
+    if (MaxLength() > 0 && HalfWidthLength(text()) > MaxLength())
+        setText(CutToHalfWidth(text(), MaxLength()));
+}
+
+/// Shows a text from the program. A number is never cut, since that would make it another number.
+void TCEdit::ShowText(const QString& value)
+{
+    if (value == text())
+        return;
+    FWritingUncut = FWritingUncut || IsNumeric();
+    setText(value);
+    FWritingUncut = false;
+    if (!Focused() && !IsRightAligned())
+        SetSelStart(0);
+}
+
+void TCEdit::ShowUncut(const QString& value)
+{
+    const QScopedValueRollback uncut(FWritingUncut, true);
+    ShowText(value);
+}
+
+void TCEdit::ShowForEditing(const QString& number)
+{
+    const bool wasEmpty = IsNull();
+    ShowText(number);
+    FZeroForEmpty = FZeroForEmpty || (wasEmpty && !IsNull());
+}
+
+void TCEdit::KeepCaretAtEnd()
+{
+    if (IsRightAligned())
+        end(false);
+}
+
+void TCEdit::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    if (!AutoSelect())
+        KeepCaretAtEnd();
+    TCustomEdit::MouseUp(button, shift, x, y);
+}
+
+void TCEdit::DoEnter()
+{
+    const bool afterRefusal = std::exchange(FExitUnsettled, false);
+    SetModified(false);
+
+    const bool cannotStay = isReadOnly() || !IsControlShowing(this, false);
+    if (!afterRefusal && (cannotStay || Redirection())) {
+        FCancelBuff = text();
+        if (cannotStay)
+            PassThrough();
+        else
+            HandOver(Redirection());
+        TakeActiveColor();
+        return;
+    }
+
+    BecomeEntry([](const QWidget* neighbour) { return !neighbour->isHidden(); });
+    BeginEditing(afterRefusal);
+    ApplicationComponent = this;
+    TakeActiveColor();
+    TCustomEdit::DoEnter();
+}
+
+void TCEdit::BeginEditing(bool afterRefusal)
+{
+    // With `ZeroDisp` the committed text is what a zero is shown as, so entering does not replace it.
+    if (!afterRefusal && (!IsNumeric() || !ZeroDisp() || IsNull()))
+        FCancelBuff = text();
+    if (IsNumeric()) {
+        const QString number = UnformatNumber(text());
+        ShowForEditing(IsRightAligned() && number == u"0" ? QString() : number);
+    }
+    KeepCaretAtEnd();
+}
+
+void TCEdit::TakeActiveColor()
+{
+    if (!Focused())
+        return;
+    SetColor(ActiveColor());
+    ColorPanel();
+}
+
+void TCEdit::DoExit()
+{
+    if (InChainMove())
+        return;
+    const auto finish = qScopeGuard([this] {
+        if (Focused())
+            return;
+        FExitUnsettled = false;
+        SetColor(InActiveColor());
+        ColorPanel();
+    });
+
+    ApplicationComponent = nullptr;
+    FExitUnsettled = true;
+    if (!AcceptExit()) {
+        FRefusedMove = true;
+        SetFocus();
+        return;
+    }
+    FExitUnsettled = false;
+    SetmvDirection(vkNone);
+    FCancelBuff = text();
+    TCustomEdit::DoExit();
+}
+
+bool TCEdit::AcceptExit()
+{
+    // The "0" that entering put into an empty edit is not the value that `Need` asks for.
+    if (FZeroForEmpty && Need() && !Modified())
+        ShowText({});
+
+    FErrorType = SetFormat(this, false);
+    if (FErrorType != erNone && (!text().isEmpty() || Need())) {
+        Q_EMIT OnEditError(this);
+        return false;
+    }
+
+    bool accept = true;
+    if (!Compare(FType, text(), FCancelBuff)) {
+        Q_EMIT OnModified(this);
+        Q_EMIT OnModifyEx(this, accept);
+    }
+    return accept;
+}
+
+void TCEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Taken first, because the committed text may fill the edit and move the focus on.
+    const QPointer entered = qobject_cast<TCEdit*>(ApplicationComponent);
+    const bool commits = !event->commitString().isEmpty();
+    const QString reading = commits ? FReading.Of(event->commitString()) : QString();
+    const bool composing = !reading.isEmpty() || !event->preeditString().isEmpty();
+    if (commits)
+        FReading.Follow({});
+    FReading.Follow(event->preeditString());
+
+    TCustomEdit::inputMethodEvent(event);
+    if (!entered || !composing)
+        return;
+    FComposission = true;
+    if (!reading.isEmpty())
+        Guarded([&] { Q_EMIT entered->OnCompositionStr(entered, reading); });
+}
+
+} // namespace Kivaro
+
+#include "moc_TCEdit.cpp"

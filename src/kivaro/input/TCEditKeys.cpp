@@ -1,0 +1,198 @@
+// The edit's keys: which characters it takes, and which keys move the focus.
+#include <kivaro/input/TCEdit.h>
+
+#include <kivaro/input/logic/KeyFilter.h>
+#include <kivaro/input/logic/NumberText.h>
+#include <kivaro/platform/conversions/Numbers.h>
+#include <kivaro/shared/Text.h>
+
+#include <QKeyEvent>
+
+namespace Kivaro {
+
+using namespace Platform;
+using namespace SEdit;
+
+void TCEdit::KeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    const int pressed = key;
+    switch (key) {
+    case Qt::Key_Return:
+        ReturnKey(key);
+        break;
+    case Qt::Key_Escape:
+        EscapeKey();
+        break;
+    case Qt::Key_Home:
+        if (IsRightAligned())
+            key = 0;
+        break;
+    case Qt::Key_Delete:
+        DeleteKey(key);
+        break;
+    default:
+        ArrowKey(key, shift);
+    }
+
+    if (FKeyPreview)
+        key = pressed;
+    if (key != 0)
+        TCustomEdit::KeyDown(key, shift);
+}
+
+void TCEdit::ReturnKey(int& key)
+{
+    if (SelLength() != 0)
+        SetSelLength(0);
+    else if (ReturnDirection() != vkNone)
+        MoveAndFollowUp(ReturnDirection(), key);
+    else
+        SetFormat(this, false);
+}
+
+void TCEdit::EscapeKey()
+{
+    if (FType.IsAmount()) {
+        const QString number = FloatToStr(ReadValue(FCancelBuff));
+        ShowText(IsRightAligned() && number == u"0" ? QString() : number);
+        FZeroForEmpty = FCancelBuff.isEmpty() && !IsNull();
+    } else {
+        GetCancel();
+    }
+    SetModified(false);
+    KeepCaretAtEnd();
+}
+
+void TCEdit::DeleteKey(int& key)
+{
+    if (isReadOnly()) {
+        key = 0;
+    } else if (IsRightAligned()) {
+        ShowText({});
+        SetModified(true);
+        key = 0;
+    }
+}
+
+void TCEdit::ArrowKey(int& key, Qt::KeyboardModifiers shift)
+{
+    const TMoveDirection direction = ArrowDirection(key);
+    if (direction == vkNone)
+        return;
+    const bool atEdge = IsAtEdge(direction, SelStart(), SelLength(), text().size(), shift);
+    if (!atEdge && !(direction == vkLeft && IsRightAligned()))
+        return;
+
+    if (Link(direction)) {
+        MoveAndFollowUp(direction, key);
+    } else {
+        key = 0;
+        Q_EMIT OnMove(this, direction);
+    }
+}
+
+void TCEdit::KeyUp(int& key, Qt::KeyboardModifiers shift)
+{
+    const int released = key;
+    if (key == Qt::Key_Tab)
+        MoveByTab(shift, key);
+    if (FKeyPreview)
+        key = released;
+    if (key != 0)
+        TCustomEdit::KeyUp(key, shift);
+}
+
+bool TCEdit::WantsTab(Qt::KeyboardModifiers shift) const
+{
+    return Link(TabDirection(shift)) != nullptr;
+}
+
+void TCEdit::KeyPress(char32_t& key)
+{
+    TCustomEdit::KeyPress(key);
+    const bool typed = NumericType() != ntDontCare;
+    if (key == ReturnChar && ReturnNext())
+        key = 0;
+    if (key == 0 || (typed && key == BackspaceChar))
+        return;
+
+    key = FilterKey(FType, key);
+    if (key == 0 || isReadOnly())
+        return;
+    if (key < U' ') {
+        SetModified(key != EscapeChar);
+        return;
+    }
+
+    if (typed && (key == U'-' || key == U'.'))
+        CheckChr(text(), key);
+    else if (!typed || QChar::isDigit(key))
+        ClearOnFirstPress();
+    if (key == 0)
+        return;
+
+    SetModified(true);
+    if (FMoveFullChar && key != U'~' && WouldBeFull()) {
+        insert(QString::fromUcs4(&key, 1));
+        key = 0;
+        LeaveFullField();
+    }
+}
+
+/// A number has one point and one sign, and the sign comes first.
+void TCEdit::CheckChr(const QString& text, char32_t& key)
+{
+    if (ClearOnFirstPress())
+        return;
+    if (text.contains(QChar(key))) {
+        key = 0;
+    } else if (key == U'-') {
+        // The "0" that entering put into an empty edit would otherwise end up among the digits.
+        if (FZeroForEmpty)
+            ShowText({});
+        SetSelStart(SelStart());
+        if (SelStart() != 0)
+            key = 0;
+    }
+}
+
+bool TCEdit::ClearOnFirstPress()
+{
+    if (Modified() || !IsRightAligned() || !FFirstPressClear)
+        return false;
+    ShowText({});
+    SetModified(true);
+    return true;
+}
+
+/// Whether one more character, in the place of the selection, fills the edit.
+bool TCEdit::WouldBeFull() const
+{
+    return CharCount(text()) - CharCount(selectedText()) + 1 >= MaxLength();
+}
+
+void TCEdit::LeaveFullField()
+{
+    const TMoveDirection direction = ReturnDirection();
+    QWidget* next = Link(direction);
+    if (IsControlShowing(next, false)) {
+        MoveStep(direction);
+    } else if (ChainedControl::Of(next)) {
+        FRefusedMove = false;
+        Revalidate();
+        if (!FRefusedMove)
+            MoveStep(direction);
+    } else {
+        SetFormat(this, false);
+    }
+}
+
+void TCEdit::keyPressEvent(QKeyEvent* event)
+{
+    TCustomEdit::keyPressEvent(event);
+    // Esc has cancelled the typing. It must not go on to close the dialog as well.
+    if (event->key() == Qt::Key_Escape)
+        event->accept();
+}
+
+} // namespace Kivaro

@@ -3,7 +3,7 @@
 #include <kivaro/platform/canvas/Fonts.h>
 #include <kivaro/platform/canvas/TextDrawing.h>
 
-#include <support/Pictures.h>
+#include "support/Pictures.h"
 
 #include <QPainter>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include <kivaro/platform/controls/Align.h>
 #include <kivaro/platform/controls/TPanel.h>
 
-#include <support/Clerk.h>
+#include "support/Clerk.h"
 
 #include <QGridLayout>
 #include <QStackedLayout>

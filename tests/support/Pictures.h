@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 #include <functional>
 
@@ -30,4 +31,22 @@ inline QRect InkBounds(const QImage& image, const QColor& paper = Qt::white)
         }
     }
     return bounds;
+}
+
+/// A fixed-pitch font without antialiasing, in which a full-width character is `pixels` wide.
+inline QFont SharpFont(int pixels)
+{
+    QFont font("IPAGothic");
+    font.setPixelSize(pixels);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+/// A tile of 3 by 2 blue pixels with a red one in its first corner.
+inline QPixmap MarkedTile()
+{
+    QImage tile(3, 2, QImage::Format_RGB32);
+    tile.fill(Qt::blue);
+    tile.setPixelColor(0, 0, Qt::red);
+    return QPixmap::fromImage(tile);
 }

@@ -1,6 +1,7 @@
 #include <kivaro/shared/DrawEvenPitchText.h>
 
 #include <kivaro/platform/canvas/TextDrawing.h>
+#include <kivaro/shared/Text.h>
 
 #include <QPainter>
 
@@ -18,15 +19,12 @@ void DrawEvenPitchText(QPainter& painter, const QString& text, TRect rect, int m
     margin = ClampToCanvas(margin);
     const int left = rect.Left + margin;
     const int right = rect.Right - margin;
-    const QList<uint> codePoints = text.toUcs4();
-    const qsizetype last = codePoints.size() - 1;
-    const auto characterAt = [&](qsizetype i) {
-        return QStringView(QChar::fromUcs4(codePoints[i])).toString();
-    };
-    const int lastLeft = right - TextWidth(font, characterAt(last));
+    const QStringList characters = SplitIntoChars(text);
+    const qsizetype last = characters.size() - 1;
+    const int lastLeft = right - TextWidth(font, characters.last());
 
     for (qsizetype i = 0; i <= last; ++i) {
-        const QString character = characterAt(i);
+        const QString& character = characters[i];
         const int width = TextWidth(font, character);
         const auto draw = [&](int from, int to, TAlignment alignment) {
             DrawText(painter, character, {from, rect.Top, to, rect.Bottom},

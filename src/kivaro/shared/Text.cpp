@@ -86,6 +86,14 @@ QString CharCopy(QStringView text, int start, int count)
     return range.First > 0 ? text.mid(range.First - 1, range.Length).toString() : QString();
 }
 
+QStringList SplitIntoChars(QStringView text)
+{
+    QStringList characters;
+    for (const char32_t codePoint : text.toUcs4())
+        characters.append(QStringView(QChar::fromUcs4(codePoint)).toString());
+    return characters;
+}
+
 int HalfWidthLength(QStringView text)
 {
     int width = 0;

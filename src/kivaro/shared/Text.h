@@ -37,6 +37,9 @@ KIVARO_EXPORT TCharRange CharRange(QStringView text, int start, int count);
 /// `count` code points from the one at `start`, which counts from 1.
 KIVARO_EXPORT QString CharCopy(QStringView text, int start, int count);
 
+/// Each code point as a text of its own.
+KIVARO_EXPORT QStringList SplitIntoChars(QStringView text);
+
 /// The display width in half-width units: ASCII and U+FF40 to U+FF9F count 1, any other code point 2.
 KIVARO_EXPORT int HalfWidthLength(QStringView text);
 

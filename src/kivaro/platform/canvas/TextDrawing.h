@@ -29,6 +29,12 @@ struct TextFormat {
     bool RightToLeft = false;
 };
 
+/// How far below the top of `room` pixels a text of `height` pixels starts.
+constexpr int LayoutOffset(TTextLayout layout, int room, int height)
+{
+    return layout == tlTop ? 0 : layout == tlCenter ? (room - height) / 2 : room - height;
+}
+
 /// The width of `text` as one line, taken literally.
 KIVARO_EXPORT int TextWidth(const QFont& font, const QString& text);
 /// The height of one line.

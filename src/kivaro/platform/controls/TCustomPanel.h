@@ -2,7 +2,7 @@
 
 #include <kivaro/platform/Enums.h>
 #include <kivaro/platform/canvas/TRect.h>
-#include <kivaro/platform/controls/ControlColors.h>
+#include <kivaro/platform/controls/WidgetColors.h>
 #include <kivaro/platform/controls/WinControl.h>
 
 #include <QMargins>

@@ -1,0 +1,122 @@
+#include <kivaro/decor/TKvShape.h>
+
+#include <kivaro/decor/ShapeFigures.h>
+#include <kivaro/platform/canvas/Figures.h>
+
+#include <QContextMenuEvent>
+#include <QPainter>
+
+namespace Kivaro {
+
+using namespace Platform;
+
+namespace {
+
+constexpr QSize DefaultSize(65, 65);
+
+void Draw(QPainter& painter, const FigurePart& part)
+{
+    switch (part.Kind) {
+    case FigurePart::Line:
+        return Line(painter, part.From, part.To);
+    case FigurePart::Arc:
+        return Arc(painter, part.Box, part.From, part.To);
+    case FigurePart::Rectangle:
+        return Rectangle(painter, part.Box);
+    case FigurePart::RoundRect:
+        return RoundRect(painter, part.Box, part.Corner);
+    case FigurePart::Ellipse:
+        return Ellipse(painter, part.Box);
+    }
+}
+
+} // namespace
+
+TKvShape::TKvShape(QWidget* parent) : TGraphicControl(parent)
+{
+    resize(DefaultSize);
+}
+
+void TKvShape::SetShape(TKvShapeType value)
+{
+    if (SetAndRepaint(FShape, value))
+        updateGeometry();
+}
+
+void TKvShape::SetPen(const QPen& value)
+{
+    if (SetAndRepaint(FPen, value))
+        updateGeometry();
+}
+
+void TKvShape::SetPenColor(const QColor& value)
+{
+    SetPen(QPen(value, FPen.widthF(), FPen.style()));
+}
+
+void TKvShape::SetPenStyle(Qt::PenStyle value)
+{
+    SetPen(QPen(FPen.brush(), FPen.widthF(), value));
+}
+
+void TKvShape::SetPenWidth(int value)
+{
+    SetPen(QPen(FPen.brush(), std::max(value, 0), FPen.style()));
+}
+
+// A single rule asks a layout for no more than its thickness.
+QSize TKvShape::sizeHint() const
+{
+    const int thickness = std::max(ClampToCanvas(PenWidth()), 1);
+    if (FShape == stkHorLine || FShape == stkTopLine || FShape == stkBottomLine)
+        return {DefaultSize.width(), thickness};
+    if (FShape == stkVertLine || FShape == stkLeftLine || FShape == stkRightLine)
+        return {thickness, DefaultSize.height()};
+    return DefaultSize;
+}
+
+void TKvShape::Paint(QPainter& painter)
+{
+    const int penWidth = ClampToCanvas(PenWidth());
+    const auto colorOf = [this](FigurePart::TInk ink) {
+        if (ink == FigurePart::PenInk)
+            return PenColor();
+        return (ink == FigurePart::UpperLeftInk) != FInvert3D ? FPen3DDarkColor : FPen3DLightColor;
+    };
+
+    painter.setBrush(FBrush);
+    for (const FigurePart& part : FigureOf(FShape, size(), penWidth, ClampToCanvas(FRoundCurve))) {
+        painter.setPen(QPen(colorOf(part.Ink), penWidth, PenStyle()));
+        Draw(painter, part);
+    }
+}
+
+bool TKvShape::Dispatch(QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        const bool outside =
+            request->reason() == QContextMenuEvent::Mouse && !rect().contains(request->pos());
+        if (outside || Designing()) {
+            event->ignore();
+            return false;
+        }
+    }
+    return TGraphicControl::Dispatch(event);
+}
+
+void TKvShape::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = PopupMenu();
+    if (!menu) {
+        event->ignore();
+        return;
+    }
+    menu->setLayoutDirection(layoutDirection());
+    menu->setProperty("PopupComponent", QVariant::fromValue(QPointer<QObject>(this)));
+    menu->popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(0, 0)));
+}
+
+} // namespace Kivaro
+
+#include "moc_TKvShape.cpp"

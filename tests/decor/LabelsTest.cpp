@@ -1,0 +1,309 @@
+#include <kivaro/decor/KvStdCtrls.h>
+#include <kivaro/platform/canvas/Colors.h>
+#include <kivaro/shared/SmoothResample.h>
+
+#include "support/Clerk.h"
+#include "support/Pictures.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTest>
+
+#include <climits>
+
+using namespace Kivaro;
+using namespace Kivaro::Platform;
+
+namespace {
+
+constexpr QSize LabelSize(120, 40);
+
+void Dress(TCustomLabel& label, const QString& caption)
+{
+    label.setProperty("AutoSize", false);
+    label.resize(LabelSize);
+    label.setFont(SharpFont(20));
+    label.SetColor(Qt::white);
+    label.SetFontColor(Qt::black);
+    label.SetCaption(caption);
+}
+
+QImage Picture(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+struct Print {
+    QString Text;
+    QPoint At;
+    QColor Color = Qt::black;
+};
+
+/// The picture of a label that shows just these texts.
+QImage Printed(const QList<Print>& prints, int fontPixels = 20)
+{
+    return Drawn(LabelSize, [&](QPainter& painter) {
+        painter.setFont(SharpFont(fontPixels));
+        for (const Print& print : prints) {
+            painter.setPen(print.Color);
+            TextOut(painter, print.At.x(), print.At.y(), print.Text);
+        }
+    });
+}
+
+int LineHeight()
+{
+    return TextHeight(SharpFont(20));
+}
+
+} // namespace
+
+class LabelsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aPlainLabelCastsItsShadow()
+    {
+        TKvAVLabel label;
+        Dress(label, "A&B");
+        label.SetShadowColor(Qt::red);
+        label.SetShadowType(TKvAVLabel::stRightBottom);
+        QCOMPARE(Picture(label), Printed({{"A&B", {0, 0}}}));
+
+        label.SetShadowWidth(2);
+        QCOMPARE(Picture(label), Printed({{"A&B", {2, 2}, Qt::red}, {"A&B", {0, 0}}}));
+        label.SetShadowType(TKvAVLabel::stLeftBottom);
+        QCOMPARE(Picture(label), Printed({{"A&B", {0, 2}, Qt::red}, {"A&B", {2, 0}}}));
+
+        label.SetShadowColor(Qt::black);
+        label.SetAlignment(taRightJustify);
+        label.SetLayout(tlBottom);
+        QCOMPARE(Picture(label), Printed({{"A&B", {90, 40 - LineHeight()}}}));
+    }
+
+    void charactersAreSpreadInTwoWays()
+    {
+        TKvAVLabel label;
+        Dress(label, "品名");
+        label.SetAVPitch(true);
+        label.SetLayout(tlCenter);
+        label.SetMargin(4);
+        label.SetShadowColor(Qt::red);
+        label.SetShadowType(TKvAVLabel::stRightTop);
+        label.SetShadowWidth(3);
+        const int top = (40 - LineHeight()) / 2;
+        QCOMPARE(Picture(label), Printed({{"品", {22, top - 2}, Qt::red},
+                                          {"品", {20, top}},
+                                          {"名", {82, top - 2}, Qt::red},
+                                          {"名", {80, top}}}));
+
+        label.SetCompatible(false);
+        QCOMPARE(Picture(label), Printed({{"品", {4, 0}}, {"名", {96, 0}}}));
+    }
+
+    void theFontIsFittedOnlyForDrawing()
+    {
+        TKvAVLabel label;
+        Dress(label, "受注番号");
+        label.SetAVPitch(true);
+        label.SetJustFontSize(true);
+        QCOMPARE(Picture(label), Printed({{"受注番号", {0, 0}}}, 30));
+        QCOMPARE(label.font().pixelSize(), 20);
+    }
+
+    void aTurnedLabelIsThePlainOneTurned()
+    {
+        TKvVLabel label;
+        Dress(label, "明細");
+        QFont fancy = SharpFont(20);
+        fancy.setBold(true);
+        fancy.setUnderline(true);
+        label.setFont(fancy);
+        const QImage upright = Printed({{"明細", {0, 0}}});
+        QCOMPARE(Picture(label), upright);
+
+        for (const auto angle : {TKvVLabel::va90, TKvVLabel::va180, TKvVLabel::va270}) {
+            label.SetAngle(angle);
+            const QImage turned = upright.transformed(QTransform().rotate(-90 * int(angle)));
+            label.resize(turned.size());
+            // Turned glyphs are hinted differently.
+            const QRect ink = InkBounds(Picture(label));
+            const QRect expected = InkBounds(turned);
+            QVERIFY((ink.topLeft() - expected.topLeft()).manhattanLength() <= 3);
+            QVERIFY((ink.bottomRight() - expected.bottomRight()).manhattanLength() <= 3);
+        }
+        QCOMPARE(label.sizeHint(), QSize(LineHeight(), 40));
+
+        label.setEnabled(false);
+        QCOMPARE(InkBounds(Picture(label)), QRect());
+    }
+
+    void theOffsetShadowIsEmbossedWhenDisabled()
+    {
+        TKvPLabel label;
+        Dress(label, "題");
+        label.SetAlignment(taCenter);
+        label.SetLayout(tlCenter);
+        label.SetShadowColor(Qt::red);
+        label.SetShadowX(-2);
+        label.SetShadowY(3);
+        const QPoint text(50, (40 - LineHeight()) / 2 - 3);
+        const QPoint shadow = text + QPoint(-2, 3);
+        QCOMPARE(Picture(label), Printed({{"題", shadow, Qt::red}, {"題", text}}));
+
+        label.setEnabled(false);
+        QCOMPARE(Picture(label), Printed({{"題", shadow + QPoint(1, 1), clBtnHighlight},
+                                          {"題", shadow, clBtnShadow},
+                                          {"題", text + QPoint(1, 1), clBtnHighlight},
+                                          {"題", text, clBtnShadow}}));
+    }
+
+    void linearSmoothsTheFinishedPicture()
+    {
+        QWidget form;
+        form.setPalette(QPalette(Qt::yellow));
+        form.resize(LabelSize);
+        TKvPLabel label(&form);
+        Dress(label, "題名");
+        const QImage sharp = Picture(form);
+        label.SetLinear(true);
+        QCOMPARE(Picture(form), SmoothResample(sharp, 120, 40).convertToFormat(QImage::Format_RGB32));
+
+        label.SetTransparent(true);
+        const QRect ink = InkBounds(Picture(form), Qt::yellow);
+        QVERIFY(!ink.isEmpty() && ink.right() < 45);
+    }
+
+    void onGlassTheFaceIsOpaqueOrClear()
+    {
+        TTexturePanel glass;
+        glass.setAttribute(Qt::WA_TranslucentBackground);
+        TKvPLabel label(&glass);
+        Dress(label, "題");
+        label.SetColor(QColor(255, 0, 0, 100));
+        QCOMPARE(glass.grab().toImage().pixelColor(100, 20), Qt::red);
+        label.SetTransparent(true);
+        QCOMPARE(glass.grab().toImage().pixelColor(100, 20).alpha(), 0);
+    }
+
+    void theTextureIsTiledUntilItIsCleared()
+    {
+        TTextureLabel label;
+        Dress(label, "");
+        label.SetTexture(MarkedTile());
+        QCOMPARE(Picture(label).pixelColor(30, 20), Qt::red);
+        QCOMPARE(Picture(label).pixelColor(31, 20), Qt::blue);
+        label.SetTexture({});
+        QCOMPARE(InkBounds(Picture(label)), QRect());
+    }
+
+    void autoSizeFollowsCaptionAndFont()
+    {
+        QWidget form;
+        TTextureLabel label(&form);
+        QCOMPARE(label.size(), QSize(65, 17));
+        label.setGeometry(100, 5, 65, 17);
+        label.SetAlignment(taRightJustify);
+        label.SetCaption("数量(&Q)");
+        label.setFont(SharpFont(20));
+        QCOMPARE(label.geometry(), QRect(95, 5, 70, LineHeight()));
+
+        label.SetWordWrap(true);
+        label.SetCaption("AAAAA BBB");
+        QCOMPARE(label.size(), QSize(50, 2 * LineHeight()));
+        label.SetCaption("");
+        QCOMPARE(label.height(), LineHeight());
+    }
+
+    void aStoredSizeSurvivesLoading()
+    {
+        QWidget form;
+        TTextureLabel fixed(&form);
+        TKvPLabel automatic(&form);
+        for (QWidget* label : QList<QWidget*>{&fixed, &automatic}) {
+            label->resize(LabelSize);
+            label->setFont(SharpFont(20));
+            label->setProperty("Caption", "数量");
+        }
+        fixed.setProperty("AutoSize", false);
+        const Clerk clerk(form);
+        QCOMPARE(fixed.size(), LabelSize);
+        QCOMPARE(automatic.size(), QSize(40, LineHeight()));
+    }
+
+    void aLayoutMakesRoomForTheCaption()
+    {
+        QWidget form;
+        auto* label = new TKvAVLabel;
+        Dress(*label, "品");
+        auto* row = new QHBoxLayout(&form);
+        row->addWidget(label);
+        row->addStretch();
+        const Clerk clerk(form);
+        label->SetCaption("品名");
+        label->SetShadowType(TKvAVLabel::stRightBottom);
+        label->SetShadowWidth(2);
+        QTRY_COMPARE(label->width(), 42);
+    }
+
+    void theAcceleratorPassesTheFocusOn()
+    {
+        QWidget form;
+        auto* first = new QLineEdit(&form);
+        TTextureLabel label(&form);
+        label.setProperty("FocusControl", "Qty");
+        label.setProperty("Caption", "数量(&Q)");
+        auto* quantity = new QLineEdit(&form);
+        quantity->setObjectName("Qty");
+        Clerk clerk(form);
+        const auto focusAfterAltQ = [&] {
+            first->setFocus();
+            clerk.Press(Qt::Key_Q, Qt::AltModifier);
+            return clerk.Focus();
+        };
+
+        QCOMPARE(focusAfterAltQ(), quantity);
+        label.SetShowAccelChar(false);
+        QCOMPARE(focusAfterAltQ(), first);
+        label.SetShowAccelChar(true);
+        label.setEnabled(false);
+        QCOMPARE(focusAfterAltQ(), first);
+        label.setEnabled(true);
+        QCOMPARE(focusAfterAltQ(), quantity);
+        delete quantity;
+        QCOMPARE(label.FocusControl(), nullptr);
+        QCOMPARE(focusAfterAltQ(), first);
+    }
+
+    // The sanitizers and the time limit judge this one.
+    void extremeValuesAreSurvived()
+    {
+        QWidget form;
+        form.resize(LabelSize);
+        const QList<TCustomLabel*> labels{new TKvAVLabel(&form), new TKvPLabel(&form), new TKvVLabel(&form),
+                                          new TTextureLabel(&form)};
+        const QStringList captions{"", "&", "\u200B", QString(3000, u'長')};
+        for (const QString& caption : captions) {
+            for (const int extreme : {INT_MIN, 0, INT_MAX}) {
+                for (TCustomLabel* label : labels) {
+                    for (const char* name : {"Margin", "ShadowWidth", "ShadowX", "ShadowY"})
+                        label->setProperty(name, extreme);
+                    label->setProperty("ShadowType", TKvAVLabel::stLeftTop);
+                    label->setProperty("JustFontSize", true);
+                    label->setProperty("Linear", true);
+                    label->setProperty("AVPitch", extreme != 0);
+                    label->setProperty("Compatible", extreme > 0);
+                    label->SetLayout(tlCenter);
+                    label->SetCaption(caption);
+                    label->resize(1, 1);
+                    QVERIFY(label->sizeHint().isValid());
+                }
+                form.grab();
+            }
+        }
+    }
+};
+
+QTEST_MAIN(LabelsTest)
+#include "LabelsTest.moc"

@@ -1,0 +1,174 @@
+#include <kivaro/decor/ShapeFigures.h>
+#include <kivaro/decor/TKvShape.h>
+
+#include "support/Clerk.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTest>
+
+#include <climits>
+
+using namespace Kivaro;
+using namespace Kivaro::Platform;
+using enum TKvShape::TKvShapeType;
+
+namespace {
+
+constexpr int Last = 40;
+constexpr int Middle = Last / 2;
+
+/// Which of the middles of the top, left, bottom and right edge and of the whole have the colour `ink`.
+QString Touched(TKvShape& shape, const QColor& ink)
+{
+    shape.resize(Last + 1, Last + 1);
+    const QImage image = shape.grab().toImage();
+    const std::pair<char, QPoint> probes[] = {{'T', {Middle, 0}},
+                                              {'L', {0, Middle}},
+                                              {'B', {Middle, Last}},
+                                              {'R', {Last, Middle}},
+                                              {'M', {Middle, Middle}}};
+    QString touched;
+    for (const auto& [name, point] : probes) {
+        if (image.pixelColor(point) == ink)
+            touched += name;
+    }
+    return touched;
+}
+
+bool AskForMenu(TKvShape& shape, QContextMenuEvent::Reason reason, QPoint at)
+{
+    QContextMenuEvent request(reason, at, shape.mapToGlobal(at));
+    return QApplication::sendEvent(&shape, &request) && request.isAccepted();
+}
+
+} // namespace
+
+class ShapeTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void closedFiguresLeaveRoomForThePen()
+    {
+        const auto only = [](TKvShape::TKvShapeType shape, int pen, int curve = 0) {
+            return FigureOf(shape, {100, 60}, pen, curve).first();
+        };
+        QCOMPARE(only(stkRectangle, 0).Box, (TRect{0, 0, 100, 60}));
+        QCOMPARE(only(stkEllipse, 5).Box, (TRect{2, 2, 98, 58}));
+        QCOMPARE(only(stkCircle, 1).Box, (TRect{20, 0, 80, 60}));
+        QCOMPARE(only(stkSquare, 4).Box, (TRect{22, 2, 79, 59}));
+        QCOMPARE(only(stkRoundRect, 1).Corner, 15);
+        QCOMPARE(only(stkRoundSquare, 1, 8).Corner, 8);
+    }
+
+    void aClosedSectorIsInsetByThePen()
+    {
+        const Figure expected{{.Kind = FigurePart::Arc, .Box = {0, 0, 80, 60}},
+                              {.From = {0, 28}, .To = {38, 28}},
+                              {.From = {38, 28}, .To = {38, 0}}};
+        QCOMPARE(FigureOf(stkLTCSector, {40, 30}, 2, 0), expected);
+    }
+
+    void eachFigureTouchesItsEdges()
+    {
+        const std::pair<TKvShape::TKvShapeType, QString> cases[] = {
+            {stkRectangle, "TLBR"}, {stkRoundRect, "TLBR"},  {stkCircle, "TLBR"},     {stkVertLine, "TBM"},
+            {stkHorLine, "LRM"},    {stkTopAndBottom, "TB"}, {stkRightAndLeft, "LR"}, {stkLeftTop, "M"},
+            {stkRBSector, ""},      {stkLTCSector, "BR"},    {stkLBCSector, "TR"},    {stkRTCSector, "LB"},
+            {stkRBCSector, "TL"},   {stkLeftLine, "L"},      {stkTopLine, "T"},       {stkRightLine, "R"},
+            {stkBottomLine, "B"}};
+        TKvShape shape;
+        shape.SetPenColor(Qt::red);
+        shape.SetBrush(Qt::blue);
+        for (const auto& [figure, edges] : cases) {
+            shape.SetShape(figure);
+            QCOMPARE(Touched(shape, Qt::red), edges);
+            QCOMPARE(Touched(shape, Qt::blue), figure <= stkCircle ? "M" : "");
+        }
+    }
+
+    void aSectorBulgesTowardsItsCorner()
+    {
+        const std::pair<TKvShape::TKvShapeType, QPoint> cases[] = {{stkLTSector, {12, 12}},
+                                                                   {stkLBSector, {12, 28}},
+                                                                   {stkRTSector, {28, 12}},
+                                                                   {stkRBSector, {28, 28}}};
+        TKvShape shape;
+        shape.resize(40, 40);
+        shape.SetPen(QPen(Qt::red, 4));
+        for (const auto& [figure, onArc] : cases) {
+            shape.SetShape(figure);
+            QCOMPARE(shape.grab().toImage().pixelColor(onArc), Qt::red);
+        }
+    }
+
+    void invertingSwapsTheBevelColours()
+    {
+        for (const auto& [figure, curve] :
+             {std::pair(stkRectBevel, 0), {stkRoundBevel, 0}, {stkRoundBevel, 16}}) {
+            TKvShape shape;
+            shape.SetShape(figure);
+            shape.SetRoundCurve(curve);
+            QCOMPARE(Touched(shape, cl3DDkShadow), "TL");
+            QCOMPARE(Touched(shape, cl3DLight), "BR");
+            shape.SetInvert3D(true);
+            QCOMPARE(Touched(shape, cl3DDkShadow), "BR");
+        }
+    }
+
+    void theMenuOpensUnlessTheRequestIsHandled()
+    {
+        QWidget form;
+        form.setGeometry(100, 100, 200, 200);
+        TKvShape shape(&form);
+        shape.move(20, 30);
+        shape.setProperty("PopupMenu", "Menu");
+        auto* menu = new QMenu(&form);
+        menu->setObjectName("Menu");
+        menu->addAction("複写");
+        const Clerk clerk(form);
+
+        QVERIFY(AskForMenu(shape, QContextMenuEvent::Mouse, {5, 6}));
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), shape.mapToGlobal(QPoint(5, 6)));
+        QCOMPARE(menu->property("PopupComponent").value<QObject*>(), &shape);
+        menu->hide();
+        QVERIFY(AskForMenu(shape, QContextMenuEvent::Keyboard, {5, 6}));
+        QCOMPARE(menu->pos(), shape.mapToGlobal(QPoint(0, 0)));
+        menu->hide();
+
+        const auto handler = connect(&shape, &TKvShape::OnContextPopup,
+                                     [](QObject*, QPoint, bool& handled) { handled = true; });
+        QVERIFY(AskForMenu(shape, QContextMenuEvent::Mouse, {5, 6}));
+        QVERIFY(!menu->isVisible());
+        disconnect(handler);
+
+        delete menu;
+        QCOMPARE(shape.PopupMenu(), nullptr);
+        QVERIFY(!AskForMenu(shape, QContextMenuEvent::Mouse, {5, 6}));
+    }
+
+    // The sanitizers and the time limit judge this one.
+    void extremeValuesAreSurvived()
+    {
+        TKvShape shape;
+        shape.SetPenStyle(Qt::DotLine);
+        for (int figure = stkRectangle; figure <= stkRoundBevel; ++figure) {
+            shape.SetShape(TKvShape::TKvShapeType(figure));
+            for (const int pen : {INT_MIN, 1, INT_MAX}) {
+                for (const int curve : {INT_MIN, 1, INT_MAX}) {
+                    shape.SetPenWidth(pen);
+                    shape.SetRoundCurve(curve);
+                    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(30, 20)}) {
+                        shape.resize(size);
+                        shape.grab();
+                    }
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(ShapeTest)
+#include "ShapeTest.moc"

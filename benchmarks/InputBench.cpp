@@ -1,0 +1,82 @@
+#include "Bench.h"
+
+#include <kivaro/input/SEdit.h>
+
+#include <QIntValidator>
+#include <QTest>
+
+namespace {
+
+using namespace Kivaro;
+
+constexpr int Limit = 999'999;
+
+QLineEdit* NewEdit(QWidget* parent)
+{
+    auto* edit = new TSEdit(parent);
+    edit->SetNumericType(ntInteger);
+    edit->SetMaxValue(Limit);
+    return edit;
+}
+
+QLineEdit* NewPeer(QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setValidator(new QIntValidator(0, Limit, edit));
+    return edit;
+}
+
+void Keystrokes()
+{
+    QWidget form;
+    QLineEdit* ours = NewEdit(&form);
+    QLineEdit* peer = NewPeer(&form);
+    peer->move(0, 40);
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        qFatal("The form did not become the active window");
+
+    const auto digitAndBackspace = [&form](QLineEdit* edit) {
+        return [&form, edit] {
+            edit->setFocus();
+            QTest::keyClick(form.windowHandle(), Qt::Key_7);
+            QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+        };
+    };
+    const Bench::Times two = Bench::Measure(digitAndBackspace(ours), digitAndBackspace(peer));
+    Bench::Report("a keystroke, painted", "QLineEdit with QIntValidator", {two.Ours / 2, two.Peer / 2}, 2);
+}
+
+void Creation()
+{
+    const auto twoHundred = [](QLineEdit* (*create)(QWidget*)) {
+        return [create] {
+            QWidget form;
+            for (int i = 0; i < 200; ++i)
+                create(&form);
+        };
+    };
+    Bench::Report("creating 200 edits", "QLineEdit with QIntValidator",
+                  Bench::Measure(twoHundred(NewEdit), twoHundred(NewPeer)), 2);
+}
+
+void Chains()
+{
+    QWidget large;
+    QWidget small;
+    for (const auto& [form, count] : {std::pair(&large, 2000), std::pair(&small, 200)}) {
+        for (int i = 0; i < count; ++i)
+            NewEdit(form)->setGeometry(i % 10 * 60, i / 10 * 24, 56, 20);
+    }
+    Bench::Report("SetMvChain on 2,000 fields", "on 200 fields",
+                  Bench::Measure([&] { SetMvChain(&large, 8, 8); }, [&] { SetMvChain(&small, 8, 8); }), 15);
+}
+
+const Bench::Family family("input", [] {
+    Keystrokes();
+    Creation();
+    Chains();
+});
+
+} // namespace

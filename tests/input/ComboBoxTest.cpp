@@ -1,0 +1,188 @@
+#include "ChainForm.h"
+#include "support/Clerk.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
+#include <QTest>
+
+using namespace Kivaro;
+using namespace Kivaro::Platform;
+
+/// A combo box between the edits a and b, which has the focus at first.
+struct ComboForm : ChainForm {
+    explicit ComboForm(TComboBoxStyle style)
+    {
+        layout()->addWidget(&combo);
+        combo.setObjectName("combo");
+        combo.SetStyle(style);
+        combo.addItems({"cash", "transfer", "card"});
+        combo.SetmvLeft(&a);
+        combo.SetmvRight(&b);
+        combo.SetmvDown(&c);
+        a.SetmvRight(&combo);
+        Watch(combo);
+        combo.setFocus();
+    }
+
+    TSComboBox combo{this};
+};
+
+class ComboBoxTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void moves_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("events");
+        QTest::newRow("Return") << Qt::Key_Return << "combo exit, b enter";
+        QTest::newRow("Tab") << Qt::Key_Tab << "combo exit, b enter";
+        QTest::newRow("Left") << Qt::Key_Left << "combo exit, a enter, combo move 37";
+        QTest::newRow("Down") << Qt::Key_Down << "combo exit, c enter, combo move 40";
+        QTest::newRow("Up") << Qt::Key_Up << "combo move 38";
+    }
+
+    void moves()
+    {
+        QFETCH(Qt::Key, key);
+        for (const TComboBoxStyle style : {csDropDown, csDropDownList}) {
+            ComboForm form(style);
+            Clerk clerk(form);
+            form.Events();
+            clerk.Press(key);
+            QTEST(form.Events(), "events");
+            QCOMPARE(form.combo.ItemIndex(), -1);
+        }
+    }
+
+    void shiftStepsThroughTheItemsAndEscapeGoesBack()
+    {
+        ComboForm form(csDropDownList);
+        Clerk clerk(form);
+        clerk.Press(Qt::Key_Down, Qt::ShiftModifier);
+        clerk.Press(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(form.combo.Text(), "transfer");
+        QVERIFY(form.combo.Modified());
+        clerk.Press(Qt::Key_Escape);
+        QCOMPARE(form.combo.ItemIndex(), -1);
+        QCOMPARE(form.Events(), "combo enter");
+    }
+
+    void choosingFromTheListMovesOnce()
+    {
+        for (const TComboBoxStyle style : {csDropDown, csDropDownList}) {
+            ComboForm form(style);
+            connect(&form.combo, &TSComboBox::OnDropDown, form.Logger("open"));
+            connect(&form.combo, &TSComboBox::OnCloseUp, form.Logger("close"));
+            connect(&form.combo, &TSComboBox::OnClick, form.Logger("click"));
+            form.combo.SetItemIndex(0);
+            Clerk clerk(form);
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            clerk.Press(Qt::Key_Down, Qt::ControlModifier);
+            QVERIFY(!QGuiApplication::overrideCursor());
+            clerk.Press(Qt::Key_Up, Qt::ControlModifier);
+            QCOMPARE(form.Events(), "combo enter, combo open, combo close");
+
+            clerk.Press(Qt::Key_Up, Qt::ControlModifier);
+            clerk.Press(Qt::Key_Down);
+            clerk.Press(Qt::Key_Return);
+            QCOMPARE(form.combo.Text(), "transfer");
+            QCOMPARE(form.Events(),
+                     "combo open, combo close, combo click, combo modified, combo exit, b enter");
+        }
+    }
+
+    void leavingWithTheTextOfAnItemIsNoChoice()
+    {
+        ComboForm form(csDropDown);
+        Clerk clerk(form);
+        clerk.Type("card");
+        clerk.Click(form.d);
+        QCOMPARE(form.Events(), "combo enter, combo modified, combo exit, d enter");
+        QCOMPARE(form.combo.count(), 3);
+    }
+
+    void theLengthLimitsTypingOnly()
+    {
+        ComboForm form(csDropDown);
+        form.combo.SetMaxLength(3);
+        QCOMPARE(form.combo.DisplayWidth(), 3);
+        Clerk(form).Type("12345");
+        QCOMPARE(form.combo.Text(), "123");
+        form.combo.SetItemIndex(1);
+        QCOMPARE(form.combo.Text(), "transfer");
+    }
+
+    void aRefusalKeepsTheFocusButCommits()
+    {
+        ComboForm form(csDropDown);
+        connect(&form.combo, &TSComboBox::OnModifyEx, [](QObject*, bool& accept) { accept = false; });
+        Clerk clerk(form);
+        clerk.Type("x\n");
+        QCOMPARE(form.Events(), "combo enter, combo modified, combo enter, combo exit");
+        QCOMPARE(clerk.Focus(), &form.combo);
+        QCOMPARE(form.combo.CancelBuff(), "x");
+    }
+
+    void readOnlyPassesTheFocusOn()
+    {
+        ComboForm form(csDropDown);
+        form.combo.SetReadOnly(true);
+        Clerk clerk(form);
+        clerk.Type("x");
+        clerk.Commit("あ");
+        QCOMPARE(form.combo.Text(), "");
+        clerk.Press(Qt::Key_Left);
+        form.Events();
+        clerk.Press(Qt::Key_Right);
+        QCOMPARE(form.Events(), "a exit, b enter, combo enter, a move 39");
+    }
+
+    void modifiedLooksAtTheEntryOfTheChain()
+    {
+        ComboForm form(csDropDown);
+        MakeNumeric(form.a, ntExtend, 9999, 2);
+        form.a.SetAsFloat(1234.5);
+        form.combo.SetmvUndefined(&form.a);
+        QVERIFY(!form.combo.Modified());
+        form.a.setText("1234.6");
+        QVERIFY(form.combo.Modified());
+    }
+
+    void ownerDrawnItems()
+    {
+        ComboForm form(csOwnerDrawVariable);
+        connect(&form.combo, &TSComboBox::OnMeasureItem,
+                [](QObject*, int i, int& height) { height = 20 + i; });
+        connect(&form.combo, &TSComboBox::OnDrawItem,
+                [](QObject*, QPainter& painter, int, const QStyleOptionViewItem& item) {
+                    painter.fillRect(item.rect, Qt::red);
+                });
+        Clerk(form).Press(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(form.combo.view()->sizeHintForRow(2), 22);
+        QCOMPARE(form.combo.view()->viewport()->grab().toImage().pixelColor(5, 5), Qt::red);
+    }
+
+    void theFlatFrame()
+    {
+        QWidget parent;
+        parent.resize(100, 20);
+        TSComboBox combo(&parent);
+        const auto framed = [&](const QRect& bounds) {
+            combo.setGeometry(bounds);
+            const QImage image = combo.grab().toImage();
+            const auto black = [&](int x, int y) { return image.pixelColor(x, y) == Qt::black; };
+            return black(2, 10) && black(40, 1) && !black(3, 10) && !black(bounds.width() - 5, 1);
+        };
+        QVERIFY(!framed({0, 0, 100, 20}));
+        QVERIFY(!framed({0, -1, 102, 22}));
+        QVERIFY(framed({-1, -1, 102, 22}));
+        combo.SetFlat(true);
+        QVERIFY(framed({0, 0, 100, 20}));
+    }
+};
+
+QTEST_MAIN(ComboBoxTest)
+#include "ComboBoxTest.moc"

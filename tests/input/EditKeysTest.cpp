@@ -1,0 +1,216 @@
+#include <kivaro/shared/Globals.h>
+
+#include "ChainForm.h"
+#include "support/Clerk.h"
+
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Kivaro;
+using namespace Kivaro::Platform;
+
+class EditKeysTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void filtering_data()
+    {
+        QTest::addColumn<TNumericType>("type");
+        QTest::addColumn<TCharTypes>("signs");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        const TCharTypes all = TSEdit().CharTypes();
+        QTest::newRow("untyped") << ntDontCare << all << "a,-.'\"/"
+                                 << "a,-.'\"/";
+        QTest::newRow("untyped, few signs") << ntDontCare << TCharTypes(ctMinus) << "a,-.'\"/"
+                                            << "a-/";
+        QTest::newRow("decimal") << ntExtend << all << "-1,2a-3.4.5/:"
+                                 << "-123.45";
+        QTest::newRow("late minus") << ntExtend << all << "1-2"
+                                    << "12";
+        QTest::newRow("integer") << ntInteger << TCharTypes() << "-1.5+１"
+                                 << "15";
+        QTest::newRow("date") << ntDateymd << all << "1.2-3*+:/x"
+                              << "1/2/3////";
+        QTest::newRow("time") << ntTimehms << all << "1/2.-*"
+                              << "1:2:::";
+    }
+
+    void filtering()
+    {
+        QFETCH(TNumericType, type);
+        QFETCH(TCharTypes, signs);
+        QFETCH(QString, typed);
+        ChainForm form;
+        form.a.SetCharTypes(signs);
+        form.a.SetNumericType(type);
+        Clerk(form).Type(typed);
+        QTEST(form.a.text(), "text");
+    }
+
+    void handlersMayChangeOrConsumeKeys()
+    {
+        ChainForm form;
+        connect(&form.a, &TSEdit::OnKeyDown, [](QObject*, int& key) { key = key == Qt::Key_X ? 0 : key; });
+        connect(&form.a, &TSEdit::OnKeyPress,
+                [](QObject*, char32_t& key) { key = key == U'y' ? U'z' : key; });
+        form.a.SetCharCase(ecUpperCase);
+        Clerk(form).Type("wxy");
+        QCOMPARE(form.a.text(), "WZ");
+    }
+
+    void theLengthCountsHalfWidths()
+    {
+        ChainForm form;
+        form.a.SetMaxLength(5);
+        QSignalSpy texts(&form.a, &QLineEdit::textChanged);
+        Clerk clerk(form);
+
+        clerk.Paste("あいう");
+        QCOMPARE(form.a.text(), "あい");
+        QCOMPARE(texts.last().first(), "あい");
+
+        form.a.Clear();
+        clerk.Type("abcdefg");
+        clerk.Press(Qt::Key_Home);
+        clerk.Type("x");
+        QCOMPARE(form.a.text(), "abcde");
+
+        clerk.Press(Qt::Key_Delete);
+        clerk.Paste("123");
+        QCOMPARE(form.a.text(), "1bcde");
+    }
+
+    void aRightAlignedNumberWorksLikeACalculator()
+    {
+        ChainForm form;
+        MakeNumeric(form.b, ntCurrency, 99999);
+        form.b.SetAlignment(taRightJustify);
+        form.b.SetAsInteger(1200);
+        Clerk clerk(form);
+        clerk.Type("\n");
+        QCOMPARE(form.b.text(), "1200");
+
+        clerk.Press(Qt::Key_Home);
+        clerk.Click(form.b, {2, 5});
+        clerk.Type("5");
+        QCOMPARE(form.b.text(), "12005");
+        clerk.Press(Qt::Key_Delete);
+        QCOMPARE(form.b.text(), "");
+        clerk.Press(Qt::Key_Escape);
+        QCOMPARE(form.b.text(), "1200");
+
+        form.b.SetFirstPressClear(true);
+        clerk.Type("3456");
+        clerk.Press(Qt::Key_Left);
+        QCOMPARE(clerk.Focus(), &form.a);
+        QCOMPARE(form.b.text(), "3,456");
+    }
+
+    void aLongCodeKeepsEveryDigit()
+    {
+        ChainForm form;
+        MakeNumeric(form.a, ntZeroFillInteger, 9999999999999999);
+        Clerk clerk(form);
+        clerk.Type("1234567890123456\n");
+        clerk.Press(Qt::Key_Left);
+        clerk.Type("\t");
+        QCOMPARE(form.a.text(), "1234567890123456");
+        QCOMPARE(form.a.AsInteger(), 1234567890123456);
+    }
+
+    void aFullFieldMovesOn()
+    {
+        ChainForm form;
+        form.a.SetMaxLength(3);
+        form.a.SetMoveFullChar(true);
+        form.a.SetText("abc");
+        Clerk clerk(form);
+
+        clerk.Type("1");
+        QCOMPARE(clerk.Focus(), &form.a);
+        form.b.hide();
+        clerk.Type("234");
+        QCOMPARE(form.a.text(), "123");
+        QCOMPARE(form.c.text(), "4");
+    }
+
+    void aReadOnlyEditKeepsItsText()
+    {
+        TSEdit edit;
+        edit.setReadOnly(true);
+        edit.SetAlignment(taRightJustify);
+        edit.SetFirstPressClear(true);
+        edit.SetMoveFullChar(true);
+        edit.SetText("kept");
+        Clerk clerk(edit);
+        clerk.Type("x");
+        clerk.Press(Qt::Key_Delete);
+        QCOMPARE(edit.text(), "kept");
+    }
+
+    void keyPreviewShowsUsedKeys()
+    {
+        ChainForm form;
+        QList<int> keys;
+        for (TSEdit* edit : {&form.a, &form.b, &form.c})
+            connect(edit, &TSEdit::OnKeyDown, [&](QObject*, int& key) { keys.append(key); });
+        form.b.SetKeyPreview(true);
+        Clerk clerk(form);
+        clerk.Press(Qt::Key_Return);
+        clerk.Press(Qt::Key_Right);
+        QCOMPARE(keys, QList<int>{Qt::Key_Right});
+        QCOMPARE(clerk.Focus(), &form.c);
+    }
+
+    void returnAndEscapeStayInsideADialog()
+    {
+        QDialog dialog;
+        TSEdit edit(&dialog);
+        QPushButton ok(&dialog);
+        ok.setDefault(true);
+        connect(&ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        Clerk clerk(dialog);
+        clerk.Type("a\nb");
+        clerk.Press(Qt::Key_Escape);
+        QCOMPARE(edit.text(), "a");
+        QVERIFY(dialog.isVisible());
+
+        edit.SetReturnNext(false);
+        clerk.Type("\n");
+        QCOMPARE(dialog.result(), QDialog::Accepted);
+    }
+
+    void theInputMethodGivesAReading()
+    {
+        ChainForm form;
+        form.a.SetMaxLength(4);
+        QSignalSpy readings(&form.a, &TSEdit::OnCompositionStr);
+        Clerk clerk(form);
+        for (const char* preedit : {"や", "やま", "やまだ", "山田"})
+            clerk.Compose(preedit);
+        QVERIFY(FComposission);
+        clerk.Commit("山田");
+        QCOMPARE(form.a.text(), "山田");
+        QCOMPARE(readings.size(), 1);
+        QCOMPARE(readings.first().last(), "ﾔﾏﾀﾞ");
+    }
+
+    void committedTextIsFilteredAndCut()
+    {
+        ChainForm form;
+        form.a.SetMaxLength(5);
+        MakeNumeric(form.b, ntInteger, 999);
+        Clerk clerk(form);
+        clerk.Commit("𠮷田屋A");
+        QCOMPARE(form.a.text(), "𠮷田");
+        clerk.Type("\n");
+        clerk.Commit("1円２3");
+        QCOMPARE(form.b.text(), "13");
+    }
+};
+
+QTEST_MAIN(EditKeysTest)
+#include "EditKeysTest.moc"

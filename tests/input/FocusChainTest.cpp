@@ -1,0 +1,244 @@
+#include <kivaro/platform/Exception.h>
+#include <kivaro/platform/canvas/Colors.h>
+#include <kivaro/shared/Globals.h>
+
+#include "ChainForm.h"
+#include "support/Clerk.h"
+#include "support/RecordedServices.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace Kivaro;
+using namespace Kivaro::Platform;
+
+class FocusChainTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void moves_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("stateOfB");
+        QTest::addColumn<QString>("events");
+        QTest::newRow("Return") << Qt::Key_Return << ""
+                                << "a exit, b enter, a move 39";
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << ""
+                                      << "a exit, b enter, a move 39";
+        QTest::newRow("Right") << Qt::Key_Right << ""
+                               << "a exit, b enter, a move 39";
+        QTest::newRow("Left") << Qt::Key_Left << ""
+                              << "a exit, d enter, a move 37";
+        QTest::newRow("Tab") << Qt::Key_Tab << ""
+                             << "a exit, b enter";
+        QTest::newRow("Shift+Tab") << Qt::Key_Backtab << ""
+                                   << "a exit, d enter";
+        QTest::newRow("no neighbour") << Qt::Key_Down << ""
+                                      << "a move 40";
+        for (const char* state : {"hidden", "disabled", "read-only"})
+            QTest::newRow(state) << Qt::Key_Return << state << "a exit, c enter, a move 39";
+        QTest::newRow("Tab, hidden") << Qt::Key_Tab << "hidden"
+                                     << "a exit, c enter";
+        QTest::newRow("hidden end") << Qt::Key_Right << "hidden end"
+                                    << "a exit, a enter";
+        QTest::newRow("Tab, hidden end") << Qt::Key_Tab << "hidden end"
+                                         << "a exit, a enter";
+        QTest::newRow("read-only end") << Qt::Key_Right << "read-only end"
+                                       << "a exit, a move 39";
+        QTest::newRow("deleted") << Qt::Key_Return << "deleted"
+                                 << "a exit, a enter";
+    }
+
+    void moves()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, stateOfB);
+        ChainForm form;
+        form.b.setHidden(stateOfB.startsWith("hidden"));
+        form.b.setDisabled(stateOfB == "disabled");
+        form.b.setReadOnly(stateOfB.startsWith("read-only"));
+        if (stateOfB.endsWith("end"))
+            form.b.SetmvRight(nullptr);
+        if (stateOfB == "deleted")
+            form.a.SetmvRight(std::make_unique<TSEdit>(&form).get());
+        Clerk clerk(form);
+        QCOMPARE(form.Events(), "a enter");
+        clerk.Press(key);
+        QTEST(form.Events(), "events");
+    }
+
+    void arrowsLeaveOnlyFromTheEdge()
+    {
+        ChainForm form;
+        form.b.SetText("xy");
+        Clerk clerk(form);
+        clerk.Type("1");
+        clerk.Press(Qt::Key_Left);
+        clerk.Press(Qt::Key_Right);
+        QCOMPARE(clerk.Focus(), &form.a);
+        clerk.Press(Qt::Key_Right);
+        QCOMPARE(form.b.selectedText(), "xy");
+        QCOMPARE(form.Events(), "a enter, a modified, a exit, b enter, a move 39");
+        QCOMPARE(ApplicationComponent, &form.b);
+        QCOMPARE(form.a.Color(), clWindow);
+        QCOMPARE(form.b.Color(), QColor(0xD0, 0xE0, 0xF9));
+
+        clerk.Press(Qt::Key_Return); // only drops the selection
+        form.b.SetExitKeys(ekReturn);
+        clerk.Press(Qt::Key_Left);
+        QCOMPARE(form.Events(), "");
+        form.b.SetMoveReturn(mkLeft);
+        clerk.Press(Qt::Key_Return);
+        QCOMPARE(clerk.Focus(), &form.a);
+    }
+
+    void aStrokeBelongsToTheControlThatGotItsPress()
+    {
+        ChainForm form;
+        connect(&form.a, &TSEdit::OnKeyUp, form.Logger("up"));
+        connect(&form.b, &TSEdit::OnKeyUp, form.Logger("up"));
+        form.b.SetmvRight(&form.button);
+        form.b.SetTabStop(true);
+        Clerk clerk(form);
+        clerk.Type("\n");
+        QCOMPARE(form.Events(), "a enter, a exit, b enter, a move 39, a up");
+
+        // Out to a plain button along the chain, and back along Qt's tab order.
+        clerk.Type("\t");
+        QCOMPARE(clerk.Focus(), &form.button);
+        clerk.Type("\t");
+        QCOMPARE(form.Events(), "b exit, b enter");
+    }
+
+    void ringsThatNobodyCanStayInEnd()
+    {
+        ChainForm form;
+        form.d.SetmvRight(&form.b);
+        for (TSEdit* edit : {&form.b, &form.c, &form.d})
+            edit->hide();
+        Clerk clerk(form);
+        clerk.Type("\n");
+        QCOMPARE(clerk.Focus(), &form.a);
+
+        for (TSEdit* edit : {&form.b, &form.d}) {
+            edit->show();
+            edit->setReadOnly(true);
+        }
+        clerk.Type("\n");
+        QCOMPARE(clerk.Focus(), &form.b);
+    }
+
+    void aClickGoesToTheEntryWithoutMouseExit()
+    {
+        ChainForm form;
+        form.c.SetExitKeys(ekReturn);
+        form.d.setReadOnly(true);
+        Clerk clerk(form);
+        clerk.Type("\n");
+        QCOMPARE(form.d.mvUndefined(), &form.b);
+        form.Events();
+        for (const TSEdit* edit : {&form.c, &form.d}) {
+            clerk.Click(*edit);
+            QCOMPARE(form.Events(), "b exit, b enter");
+        }
+    }
+
+    void anErrorKeepsTheFocusAndTheCommittedText()
+    {
+        ChainForm form;
+        form.a.SetNumericType(ntDateymd);
+        form.a.SetAsString("2012/1/6");
+        Clerk clerk(form);
+        clerk.Type("2012/2/31\n");
+        QCOMPARE(form.Events(), "a enter, a error, a enter");
+        QCOMPARE(form.a.ErrorType(), erDate);
+        QCOMPARE(form.a.text(), "2012/2/31");
+
+        clerk.Click(form.button);
+        QCOMPARE(form.Events(), "a error, a enter");
+        QCOMPARE(clerk.Focus(), &form.a);
+
+        clerk.Press(Qt::Key_Escape);
+        QCOMPARE(form.a.text(), "2012/01/06");
+        clerk.Click(form.button);
+        QCOMPARE(form.Events(), "a exit, clicked");
+    }
+
+    void aRefusedValueIsRefusedAgain()
+    {
+        ChainForm form;
+        MakeNumeric(form.a, ntInteger, 9999);
+        form.a.SetAlignment(taRightJustify);
+        connect(&form.a, &TSEdit::OnModifyEx, [](QObject*, bool& accept) { accept = false; });
+        Clerk clerk(form);
+        form.Events();
+        clerk.Type("1234\n\n");
+        QCOMPARE(form.Events(), "a modified, a enter, a modified, a enter");
+        QCOMPARE(form.a.text(), "1234");
+        QCOMPARE(form.a.CancelBuff(), "0");
+    }
+
+    void aNeededNumberCannotBeSkipped()
+    {
+        ChainForm form;
+        MakeNumeric(form.a, ntInteger, 9999);
+        form.a.SetNeed(true);
+        Clerk clerk(form);
+        clerk.Type("\t\t");
+        QCOMPARE(form.Events(), "a enter, a error, a enter, a error, a enter");
+        QCOMPARE(form.a.ErrorType(), erNeeded);
+    }
+
+    void aMessageBoxDoesNotValidateAgain()
+    {
+        ChainForm form;
+        MakeNumeric(form.a, ntInteger, 5);
+        connect(&form.a, &TSEdit::OnEditError, [&] {
+            QMessageBox box(QMessageBox::Warning, "", "Too many", QMessageBox::Ok, &form);
+            QTimer::singleShot(0, &box, [&box] { Clerk(box).Press(Qt::Key_Return); });
+            box.exec();
+        });
+        Clerk clerk(form);
+        clerk.Type("7\n");
+        Clerk again(form);
+        clerk.Click(form.button);
+        Clerk onceMore(form);
+        QCOMPARE(form.Events(), "a enter, a error, a enter, a error, a enter");
+        QCOMPARE(QApplication::focusWidget(), &form.a);
+    }
+
+    void anotherWindowIsNoExit()
+    {
+        ChainForm form;
+        ChainForm other;
+        Clerk(form).Type("x");
+        Clerk(other).Type("y");
+        Clerk(form).Type("z");
+        QCOMPARE(form.Events(), "a enter");
+        QCOMPARE(form.a.text(), "xz");
+    }
+
+    void handlersMayDeleteNeighboursAndThrow()
+    {
+        RecordedServices services;
+        ChainForm form;
+        auto* doomed = new TSEdit(&form);
+        form.a.SetmvRight(doomed);
+        connect(&form.a, &TSEdit::OnModified, [doomed] { delete doomed; });
+        connect(&form.b, &TSEdit::OnModified, [] { throw Exception("no stock"); });
+        Clerk clerk(form);
+        clerk.Type("x\n");
+        QVERIFY(!form.a.mvRight());
+
+        clerk.Click(form.b);
+        clerk.Type("y\n");
+        QCOMPARE(services.Exceptions, QStringList{"no stock"});
+        QCOMPARE(form.b.Color(), clWindow);
+    }
+};
+
+QTEST_MAIN(FocusChainTest)
+#include "FocusChainTest.moc"

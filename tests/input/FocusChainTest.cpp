@@ -225,13 +225,20 @@ private Q_SLOTS:
     {
         RecordedServices services;
         ChainForm form;
-        auto* doomed = new TSEdit(&form);
+        const QPointer doomed = new TSEdit(&form);
         form.a.SetmvRight(doomed);
         connect(&form.a, &TSEdit::OnModified, [doomed] { delete doomed; });
         connect(&form.b, &TSEdit::OnModified, [] { throw Exception("no stock"); });
         Clerk clerk(form);
         clerk.Type("x\n");
         QVERIFY(!form.a.mvRight());
+
+        const QPointer clicked = new QPushButton(&form);
+        clicked->show();
+        connect(&form.a, &TSEdit::OnExit, [clicked] { delete clicked; });
+        SetFocus(&form.a);
+        clerk.Click(*clicked);
+        QVERIFY(!clicked);
 
         clerk.Click(form.b);
         clerk.Type("y\n");

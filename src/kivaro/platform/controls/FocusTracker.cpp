@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -42,17 +43,52 @@ FocusTracker& FocusTracker::Instance()
 FocusTracker::FocusTracker() : QObject(qApp)
 {
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const QPointer<QWidget> reached = now ? now->window() : nullptr;
-        if (old)
-            Follow(old->window());
-        Follow(reached);
-    });
+    connect(qApp, &QApplication::focusChanged, this, &FocusTracker::FocusChanged);
 }
 
-void FocusTracker::Follow(QWidget* window)
+void FocusTracker::FocusChanged(QWidget* old, QWidget* now)
 {
-    if (!window || !window->isVisible())
+    const QPointer<QWidget> reached = now ? now->window() : nullptr;
+    const bool byMouse = std::exchange(FArrivedByMouse, false);
+    if (old && old->window() != reached)
+        Follow(old->window());
+    if (!byMouse) {
+        Follow(reached);
+        return;
+    }
+    // Qt moves the focus just before it delivers the press. Should none come, catch up all the same.
+    FClicked = reached;
+    QMetaObject::invokeMethod(
+        this, [this] { Follow(std::exchange(FClicked, nullptr), true); }, Qt::QueuedConnection);
+}
+
+void FocusTracker::FollowAfter(QWidget* window, const std::function<void()>& move)
+{
+    const QPointer alive(window);
+    {
+        const QScopedValueRollback<const QWidget*> moving(FMovingIn, window);
+        move();
+    }
+    Follow(alive);
+}
+
+/// Catches up with the focus that a press has moved. Returns whether the press is still to be delivered.
+bool FocusTracker::FollowClick(const QWidget& receiver)
+{
+    const QPointer window = std::exchange(FClicked, nullptr);
+    const QPointer alive(&receiver);
+    const QPointer wanted(window->focusWidget());
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    Follow(window, true);
+
+    // When a handler has shown a dialog, the button has long been released.
+    return alive && wanted && wanted->isAncestorOf(wanted->window()->focusWidget()) &&
+           held == QGuiApplication::mouseButtons();
+}
+
+void FocusTracker::Follow(QWidget* window, bool byMouse)
+{
+    if (!window || window == FMovingIn || !window->isVisible())
         return;
     const auto form = FormOf(window);
     if (form->Focus == window->focusWidget())
@@ -60,8 +96,7 @@ void FocusTracker::Follow(QWidget* window)
 
     form->Focus = window->focusWidget();
     ++form->Changes;
-    const bool byMouse = std::exchange(FByMouse, false);
-    if (!Leave(*form, form->Focus, byMouse) || !Enter(*form, byMouse))
+    if (!Leave(*form, form->Focus) || !Enter(*form))
         return;
     if (WinControl* control = ControlOf(form->Focus))
         Guarded([&] { control->FocusArrived(byMouse); });
@@ -70,8 +105,8 @@ void FocusTracker::Follow(QWidget* window)
 void FocusTracker::Reenter(QWidget* control)
 {
     const auto form = FormOf(control->window());
-    if (Leave(*form, control->parentWidget(), false))
-        Enter(*form, false);
+    if (Leave(*form, control->parentWidget()))
+        Enter(*form);
 }
 
 std::shared_ptr<FocusTracker::Form> FocusTracker::FormOf(QWidget* window)
@@ -87,7 +122,7 @@ std::shared_ptr<FocusTracker::Form> FocusTracker::FormOf(QWidget* window)
 }
 
 /// Exits the controls that do not hold `destination`. False when one of them moved the focus.
-bool FocusTracker::Leave(Form& form, const QPointer<QWidget>& destination, bool byMouse)
+bool FocusTracker::Leave(Form& form, const QPointer<QWidget>& destination)
 {
     const unsigned change = form.Changes;
     while (!form.Entered.isEmpty()) {
@@ -100,17 +135,14 @@ bool FocusTracker::Leave(Form& form, const QPointer<QWidget>& destination, bool 
 
         // While a dialog is still in front, Qt announces no focus change in this window.
         Follow(form.Window);
-        if (form.Changes != change) {
-            if (byMouse && left && left->isAncestorOf(form.Focus))
-                DropNextClick();
+        if (form.Changes != change)
             return false;
-        }
     }
     return true;
 }
 
 /// Enters the controls that hold the focus. False when one of them moved it on.
-bool FocusTracker::Enter(Form& form, bool byMouse)
+bool FocusTracker::Enter(Form& form)
 {
     const unsigned change = form.Changes;
     for (const QPointer<QWidget>& widget : ControlsAround(form.Focus)) {
@@ -118,34 +150,22 @@ bool FocusTracker::Enter(Form& form, bool byMouse)
             continue;
         form.Entered.append(widget);
         Guarded([&] { ControlOf(widget)->DoEnter(); });
-        if (form.Changes != change) {
-            // The click was meant for a control that has passed the focus on.
-            if (byMouse && widget && !widget->isAncestorOf(form.Focus))
-                DropNextClick();
+        if (form.Changes != change)
             return false;
-        }
     }
     return true;
-}
-
-// Qt moves the focus just before it delivers the press, so the very next one is the press to drop.
-void FocusTracker::DropNextClick()
-{
-    FDropClick = true;
-    QMetaObject::invokeMethod(
-        this, [this] { FDropClick = false; }, Qt::QueuedConnection);
 }
 
 bool FocusTracker::eventFilter(QObject* receiver, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        FByMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        FArrivedByMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-        if (!receiver->isWidgetType() || !std::exchange(FDropClick, false))
+        if (!FClicked || !receiver->isWidgetType() || FollowClick(*static_cast<QWidget*>(receiver)))
             return false;
         event->accept();
         return true;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Kivaro::Platform {
@@ -13,14 +14,15 @@ namespace Kivaro::Platform {
 /// when the form's focus has moved on.
 ///
 /// It acts only after Qt has finished a focus change. Moving the focus from inside a focus event would
-/// leave the other widget with a focus-out that had no focus-in.
+/// leave the other widget with a focus-out that had no focus-in. Where it can, it even waits until
+/// `QWidget::setFocus` has returned, which would not survive a handler deleting its widget.
 class FocusTracker : public QObject
 {
 public:
     static FocusTracker& Instance();
 
-    /// Catches up with the focus of `window`.
-    void Follow(QWidget* window);
+    /// Runs `move`, which may change the focus of `window`, and then catches up with it.
+    void FollowAfter(QWidget* window, const std::function<void()>& move);
     /// Exits and enters `control`, which has the focus.
     void Reenter(QWidget* control);
 
@@ -39,14 +41,19 @@ private:
 
     FocusTracker();
 
+    void FocusChanged(QWidget* old, QWidget* now);
+    bool FollowClick(const QWidget& receiver);
+    void Follow(QWidget* window, bool byMouse = false);
     std::shared_ptr<Form> FormOf(QWidget* window);
-    bool Leave(Form& form, const QPointer<QWidget>& destination, bool byMouse);
-    bool Enter(Form& form, bool byMouse);
-    void DropNextClick();
+    bool Leave(Form& form, const QPointer<QWidget>& destination);
+    static bool Enter(Form& form);
 
     QList<std::shared_ptr<Form>> FForms;
-    bool FByMouse = false;
-    bool FDropClick = false;
+    /// The window for which `FollowAfter` is running.
+    const QWidget* FMovingIn = nullptr;
+    /// The window whose focus a mouse press has moved, until that press arrives.
+    QPointer<QWidget> FClicked;
+    bool FArrivedByMouse = false;
 };
 
 } // namespace Kivaro::Platform

@@ -40,9 +40,7 @@ void SetFocus(QWidget* widget)
 {
     if (!widget || !widget->isEnabled() || !widget->isVisibleTo(widget->window()))
         return;
-    const QPointer window(widget->window());
-    widget->setFocus();
-    FocusTracker::Instance().Follow(window);
+    FocusTracker::Instance().FollowAfter(widget->window(), [widget] { widget->setFocus(); });
 }
 
 WinControl::WinControl(QWidget* widget) : Control(widget)
@@ -122,8 +120,11 @@ bool WinControl::Dispatch(QEvent* event)
 bool WinControl::DispatchKeyPress(QKeyEvent* event)
 {
     const Stroke stroke = Stroke::Of(*event);
-    if (stroke.Key == Qt::Key_Tab && !WantsTab(stroke.Shift))
-        return DefaultHandler(event);
+    if (stroke.Key == Qt::Key_Tab && !WantsTab(stroke.Shift)) {
+        bool handled = false;
+        FocusTracker::Instance().FollowAfter(Widget()->window(), [&] { handled = DefaultHandler(event); });
+        return handled;
+    }
 
     StrokeTracker::Instance().Begin(stroke, Widget());
     const QPointer alive(Widget());

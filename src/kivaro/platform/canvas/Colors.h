@@ -6,7 +6,9 @@
 namespace Kivaro::Platform {
 
 inline constexpr QColor clBlack{0x00, 0x00, 0x00};
+inline constexpr QColor clGray{0x80, 0x80, 0x80};
 inline constexpr QColor clWhite{0xFF, 0xFF, 0xFF};
+inline constexpr QColor clFuchsia{0xFF, 0x00, 0xFF};
 
 inline constexpr QColor clWindow{0xFF, 0xFF, 0xFF};
 inline constexpr QColor clWindowText{0x00, 0x00, 0x00};

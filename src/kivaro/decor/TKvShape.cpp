@@ -2,6 +2,7 @@
 
 #include <kivaro/decor/ShapeFigures.h>
 #include <kivaro/platform/canvas/Figures.h>
+#include <kivaro/platform/controls/PopupMenu.h>
 
 #include <QContextMenuEvent>
 #include <QPainter>
@@ -107,14 +108,7 @@ bool TKvShape::Dispatch(QEvent* event)
 
 void TKvShape::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = PopupMenu();
-    if (!menu) {
-        event->ignore();
-        return;
-    }
-    menu->setLayoutDirection(layoutDirection());
-    menu->setProperty("PopupComponent", QVariant::fromValue(QPointer<QObject>(this)));
-    menu->popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(0, 0)));
+    OpenPopupMenu(*this, PopupMenu(), *event);
 }
 
 } // namespace Kivaro

@@ -14,6 +14,7 @@ constexpr int Limit = 999'999;
 QLineEdit* NewEdit(QWidget* parent)
 {
     auto* edit = new TSEdit(parent);
+    edit->SetBorderStyle(Platform::bsSingle); // as much to paint as the peer has
     edit->SetNumericType(ntInteger);
     edit->SetMaxValue(Limit);
     return edit;

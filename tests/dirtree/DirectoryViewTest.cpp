@@ -1,0 +1,345 @@
+#include <kivaro/dirtree/DirectoryView.h>
+
+#include "TreeSupport.h"
+#include "support/Clerk.h"
+#include "support/ScratchDrive.h"
+
+#include <QTest>
+
+using namespace Kivaro;
+using namespace Kivaro::Platform;
+
+/// A widget's form is being designed when it sits in a class of this name.
+class QDesignerFormWindowInterface : public QWidget
+{
+    Q_OBJECT
+};
+
+class DirectoryViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rootsFollowTheDriveType()
+    {
+        ScratchDrive drive({"a/deeper/"});
+        drive.Mount("cd", TDriveKind::CdRom);
+        drive.Mount("usb", TDriveKind::Removable);
+        drive.Mount("ram", TDriveKind::RamDisk);
+        drive.Mount("sales", TDriveKind::Remote, "\\\\tokyo\\sales", "hq");
+        drive.Mount("docs", TDriveKind::Remote, "\\\\osaka\\docs", "branch");
+        drive.Make("sales/Plans/");
+
+        TDirectoryView tree;
+        QCOMPARE(Outline(tree), "");
+        tree.SetActive(false);
+        QVERIFY(tree.Active());
+        QCOMPARE(Outline(tree), "[C:](a)");
+
+        tree.SetDriveType(TDirectoryView::dtDRIVE_CDROM | TDirectoryView::dtDRIVE_SHAREFOLDER);
+        tree.SetServerList({"tokyo", "Nagoya", "TOKYO"});
+        QCOMPARE(tree.ServerList(), QStringList({"NAGOYA", "TOKYO"}));
+        QCOMPARE(Outline(tree), "[C:](a)");
+        tree.SetActive(true);
+        QCOMPARE(Outline(tree), "[D:] \\\\TOKYO\\SALES(Plans)");
+        tree.SetSelected(tree.ExpandDirectory("\\\\tokyo\\sales\\plans"));
+        QCOMPARE(tree.Directory(), "\\\\TOKYO\\SALES\\Plans\\");
+
+        tree.SetDriveType(TDirectoryView::TDriveTypes::fromInt(63));
+        tree.SetServerList({});
+        tree.SetDomainList({"branch"});
+        tree.SetActive(true);
+        QStringList roots;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+            const TTreeNode* root = TTreeNode::Of(tree.topLevelItem(i));
+            roots.append(root->Text() + QString::number(root->ImageIndex()));
+        }
+        QCOMPARE(roots.join(' '), "[C:]0 [D:]3 [E:]8 [F:]0 [G:]2 [H:]2 \\\\OSAKA\\DOCS2");
+
+        tree.SetDriveType({});
+        tree.SetActive(true);
+        QCOMPARE(Outline(tree), "");
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void staysEmptyInTheDesigner()
+    {
+        QDesignerFormWindowInterface designer;
+        auto* tree = new TDirectoryView(new QWidget(&designer));
+        tree->SetActive(true);
+        QCOMPARE(Outline(*tree), "");
+        tree->SetActive(false);
+        QVERIFY(!tree->Active());
+    }
+
+    void theApplicationRunsWhileTheNetworkIsRead()
+    {
+        ScratchDrive drive;
+        drive.Mount("sales", TDriveKind::Remote, "\\\\tokyo\\sales", "hq");
+        QPointer tree = new TDirectoryView;
+        tree->SetDriveType(TDirectoryView::dtDRIVE_SHAREFOLDER);
+
+        QTimer::singleShot(0, [&] { tree->SetActive(true); });
+        tree->SetActive(true);
+        QCOMPARE(Outline(*tree), "\\\\TOKYO\\SALES");
+
+        QTimer::singleShot(0, [&] { delete tree; });
+        tree->SetActive(true);
+        QVERIFY(!tree);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void eachOpeningReadsOneLevelAhead()
+    {
+        ScratchDrive drive({"b/c/d/e/", "Z/", ".hidden/", "a/", "file.txt"});
+        TDirectoryView tree;
+        connect(&tree, &TDirectoryView::OnExpanding, [](auto, auto, bool& allow) { allow = false; });
+        connect(&tree, &TDirectoryView::OnCollapsing, [](auto, auto, bool& allow) { allow = false; });
+        tree.SetActive(true);
+        Clerk clerk(tree);
+        const auto toggle = [&](const char* text) { clerk.Click(*tree.viewport(), ButtonOf(tree, text)); };
+
+        toggle("[C:]");
+        QCOMPARE(Outline(tree), "[C:]+(.hidden a b(c) Z)");
+        toggle("b");
+        QCOMPARE(Outline(tree), "[C:]+(.hidden a b+(c(d)) Z)");
+        QCOMPARE(NodeNamed(tree, "[C:]")->ImageIndex(), 0);
+        QCOMPARE(NodeNamed(tree, "b")->ImageIndex(), 5);
+        toggle("b");
+        QCOMPARE(NodeNamed(tree, "b")->ImageIndex(), 4);
+
+        drive.Make("c/new/");
+        tree.SetAttributes(TDirectoryView::atDirectory);
+        toggle("[C:]");
+        QCOMPARE(NodeNamed(tree, "[C:]")->ImageIndex(), 0);
+        toggle("[C:]");
+        QCOMPARE(Outline(tree), "[C:]+(a b(c) new Z)");
+    }
+
+    void expandDirectory_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<bool>("rootOpens");
+
+        const auto row = [](const char* path, const char* directory, bool rootOpens) {
+            QTest::newRow(path) << path << directory << rootOpens;
+        };
+        row("c:\\office\\sales", "C:\\Office\\Sales\\", true);
+        row("C:\\OFFICE\\SALES\\", "C:\\Office\\Sales\\", true);
+        row("C:\\\"Office\"\\Sales", "C:\\Office\\Sales\\", true);
+        row("C:\\data", "C:\\data\\", true);
+        row("C:\\DATA", "C:\\Data\\", true);
+        row("C:", "C:\\", false);
+        row("C:\\", "C:\\", false);
+        row("C:\\Office\\missing", "", false);
+        row("D:\\", "", false);
+        row("\\\\server", "", false);
+        row("", "", false);
+    }
+
+    void expandDirectory()
+    {
+        QFETCH(QString, path);
+        ScratchDrive drive({"Office/Sales/2024/", "Sales/", "Data/", "data/", "[D:]/"});
+        TDirectoryView tree;
+        tree.SetActive(true);
+
+        TTreeNode* node = tree.ExpandDirectory(path);
+        QTEST(tree.topLevelItem(0)->isExpanded(), "rootOpens");
+        QVERIFY(!tree.Selected());
+        QVERIFY(!node || (!node->isExpanded() && (!node->Parent() || node->Parent()->isExpanded())));
+        tree.SetSelected(node);
+        QTEST(tree.Directory(), "directory");
+    }
+
+    void selectingSearchesTheFolder()
+    {
+        ScratchDrive drive({"Data/b.txt", "Data/A.TXT", "Data/x;y.ini", "Data/.rc", "Empty/"});
+        TDirectoryView tree;
+        QStringList log;
+        connect(&tree, &TDirectoryView::OnChanging, [&](auto, TTreeNode* node, bool& allow) {
+            log << "changing " + node->Text();
+            allow = false;
+        });
+        connect(&tree, &TDirectoryView::OnFind, [&](auto, auto dir, auto files) { log << dir + files; });
+        connect(&tree, &TDirectoryView::OnChange,
+                [&](auto, TTreeNode* node) { log << "now " + node->Text(); });
+        const auto taken = [&] { return std::exchange(log, {}).join(", "); };
+
+        tree.SetSearchFile("*.txt;*.csv");
+        tree.SetActive(true);
+        tree.ExpandDirectory("C:\\Data");
+        Clerk clerk(tree);
+        clerk.Click(*tree.viewport(), TextOf(tree, "Data"));
+        QCOMPARE(taken(), "changing Data, C:\\Data\\A.TXT, now Data");
+
+        tree.SetSearchFile("*.txt;*.csv");
+        QCOMPARE(taken(), "");
+        tree.SetAttributes(TDirectoryView::atDirectory);
+        tree.SetSearchFile("\"x;y.*\";;.rc;b.*");
+        QCOMPARE(taken(), "changing Data, C:\\Data\\x;y.ini;b.txt");
+        QCOMPARE(tree.FileName(), "x;y.ini;b.txt");
+
+        clerk.Press(Qt::Key_Down);
+        QCOMPARE(taken(), "changing Empty, now Empty");
+        QCOMPARE(tree.FileName(), "");
+
+        // Reading the parent again deletes the selected node; no neighbour takes its place.
+        drive.Make("c/New/");
+        QVERIFY(tree.ExpandDirectory("C:\\New"));
+        QVERIFY(!tree.Selected());
+        QCOMPARE(taken(), "");
+        QCOMPARE(tree.Directory(), "C:\\Empty\\");
+    }
+
+    void eachOddNameShowsItsOwnContent()
+    {
+        const QList<QByteArray> names{"a",   "A",    "a:b",  "[C:]",   "a\"b", "\"a\"", "ab", "a\\b", "a/b",
+                                      "a⧵b", "\xFE", "\xFF", "\uFFFD", "受注", "a*",    " ",  "a;b"};
+        ScratchDrive drive;
+        QMap<QString, QByteArray> expected;
+        for (const QByteArray& name : names) {
+            drive.Make("c/" + name + '/' + name.toHex() + ".id");
+            expected.insert(name.toHex() + ".id", drive.Path("c/" + name));
+        }
+        TDirectoryView tree;
+        tree.SetSearchFile("*.id");
+        QMap<QString, QString> directories;
+        connect(&tree, &TDirectoryView::OnFind, [&](auto, auto dir, auto file) { directories[file] = dir; });
+        tree.SetActive(true);
+
+        Clerk clerk(tree);
+        for (qsizetype row = 0; row <= names.size(); ++row) {
+            clerk.Press(Qt::Key_Asterisk);
+            clerk.Press(Qt::Key_Down);
+        }
+        QCOMPARE(directories.keys(), expected.keys());
+        for (const QString& file : expected.keys()) {
+            const QString directory = directories[file];
+            QCOMPARE(Folder::At(directory).LocalPath(), expected[file]);
+            tree.SetSelected(tree.ExpandDirectory(directory));
+            QCOMPARE(tree.FileName(), file);
+        }
+    }
+
+    void troubledFoldersAreEmpty()
+    {
+        ScratchDrive drive({"Gone/inner/", "gone/other/", "gone/x.id", "closed/inner/", "closed/x.id"});
+        drive.Restrict("c/closed", 0);
+        drive.Link("c/dangling", "nowhere");
+        drive.Link("c/loop", "loop");
+        TDirectoryView tree;
+        tree.SetSearchFile("*.id");
+        {
+            const auto user = drive.AsOrdinaryUser();
+            tree.SetActive(true);
+            tree.SetSelected(tree.ExpandDirectory("C:\\closed"));
+        }
+        QCOMPARE(Outline(tree), "[C:]+(closed Gone(inner) gone(other))");
+        QCOMPARE(tree.Directory() + tree.FileName(), "C:\\closed\\");
+
+        std::filesystem::remove_all(drive.Path("c/Gone").toStdString());
+        tree.SetSelected(NodeNamed(tree, "Gone"));
+        tree.Selected()->setExpanded(true);
+        QCOMPARE(tree.Selected()->childCount(), 0);
+        QCOMPARE(tree.Directory() + tree.FileName(), "C:\\Gone\\");
+    }
+
+    void linksThatLeadBackOpenOneLevelAtATime()
+    {
+        ScratchDrive drive;
+        drive.Link("c/x", ".");
+        drive.Link("c/y", ".");
+        TDirectoryView tree;
+        tree.SetActive(true);
+        Clerk clerk(tree);
+        clerk.Click(*tree.viewport(), TextOf(tree, "[C:]"));
+        clerk.Press(Qt::Key_Asterisk);
+        QCOMPARE(Outline(tree), "[C:]+(x(x y) y(x y))");
+        QVERIFY(!tree.ExpandDirectory("C:" + QString("\\x").repeated(100)));
+    }
+
+    void selectingAHiddenNodeOpensTheWayToIt()
+    {
+        ScratchDrive drive({"a/b/"});
+        TDirectoryView tree;
+        tree.SetActive(true);
+        Clerk clerk(tree);
+        tree.setCurrentItem(tree.ExpandDirectory("C:\\a\\b"));
+        tree.topLevelItem(0)->setExpanded(false);
+        QCOMPARE(tree.Directory(), "C:\\");
+
+        tree.SetSelected(NodeNamed(tree, "b"));
+        QCOMPARE(tree.Directory(), "C:\\a\\b\\");
+        QCOMPARE(Outline(tree), "[C:]+(a+(b))");
+    }
+
+    void handlersMayRebuildTheTree()
+    {
+        ScratchDrive drive({"a/b/x.id", "a/x.id", "x.id"});
+        const auto tryWith = [](auto event) {
+            TDirectoryView tree;
+            tree.SetSearchFile("*.id");
+            tree.SetActive(true);
+            tree.ExpandDirectory("C:\\a\\b");
+            int rebuilds = 0;
+            connect(&tree, event, [&] {
+                ++rebuilds;
+                tree.SetActive(true);
+            });
+
+            Clerk clerk(tree);
+            clerk.Click(*tree.viewport(), TextOf(tree, "b"));
+            clerk.Click(*tree.viewport(), ButtonOf(tree, "[C:]"));
+            for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left})
+                clerk.Press(key);
+            tree.SetSelected(tree.ExpandDirectory("C:\\a\\b"));
+            QVERIFY(!tree.ExpandDirectory("C:\\missing"));
+            QVERIFY(rebuilds > 0);
+            QVERIFY(!tree.Selected());
+        };
+        tryWith(&TDirectoryView::OnChanging);
+        tryWith(&TDirectoryView::OnFind);
+        tryWith(&TDirectoryView::OnChange);
+        tryWith(&TDirectoryView::OnExpanding);
+        tryWith(&TDirectoryView::OnCollapsing);
+    }
+
+    void picturesFollowTheImageSize()
+    {
+        ScratchDrive drive;
+        TDirectoryView tree;
+        tree.SetActive(true);
+        Clerk clerk(tree);
+        for (const auto& [asked, size] : {std::pair{16, 16}, {3, 8}, {37, 37}, {500, 64}}) {
+            tree.SetImageSize(asked);
+            QCOMPARE(tree.Images().size(), 9);
+            for (const QPixmap& image : tree.Images())
+                QCOMPARE(image.size(), QSize(size, size));
+            const QImage folder = tree.Images()[DirectoryView::ClosedFolderImage].toImage();
+            QCOMPARE(folder.pixelColor(size - 1, 0).alpha(), 0);
+            QCOMPARE(folder.pixelColor(size / 2, size / 2).alpha(), 255);
+            QVERIFY(tree.visualItemRect(tree.topLevelItem(0)).height() >= size);
+        }
+    }
+
+    void theRealRootIsDriveC()
+    {
+        TDirectoryView tree;
+        tree.SetSearchFile("PASSWD");
+        tree.SetActive(true);
+        tree.SetSelected(tree.ExpandDirectory("c:\\ETC"));
+        QCOMPARE(tree.Directory(), "C:\\etc\\");
+        QCOMPARE(ToLocalPath(tree.Directory() + tree.FileName()), "/etc/passwd");
+
+        QStringList shown;
+        for (int i = 0; i < tree.topLevelItem(0)->childCount(); ++i)
+            shown.append(tree.topLevelItem(0)->child(i)->text(0));
+        const auto folders = QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot;
+        QCOMPARE(shown, QDir::root().entryList(folders, QDir::Name | QDir::IgnoreCase));
+    }
+};
+
+QTEST_MAIN(DirectoryViewTest)
+#include "DirectoryViewTest.moc"

@@ -1,5 +1,10 @@
 #include "Gallery.h"
 
+#include "Pages.h"
+
 #include <QTabWidget>
 
-void AddGalleryPages(QTabWidget& /*tabs*/) {}
+void AddGalleryPages(QTabWidget& tabs)
+{
+    tabs.addTab(DirTreePage(), "フォルダー");
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// The gallery pages. Each function returns a new page that has no parent yet.
+
+QWidget* DirTreePage();

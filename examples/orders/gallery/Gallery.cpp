@@ -6,5 +6,6 @@
 
 void AddGalleryPages(QTabWidget& tabs)
 {
+    tabs.addTab(ButtonPage(), "ボタン");
     tabs.addTab(DirTreePage(), "フォルダー");
 }

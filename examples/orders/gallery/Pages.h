@@ -4,4 +4,5 @@ class QWidget;
 
 // The gallery pages. Each function returns a new page that has no parent yet.
 
+QWidget* ButtonPage();
 QWidget* DirTreePage();

@@ -35,6 +35,11 @@ Q_ENUM_NS(TGradientDirection)
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 Q_ENUM_NS(TEditCharCase)
 
+/// What a field asks of the input method: never to compose, to start closed or open, or to start in a
+/// certain script. An "S" marks the half-width form of a script.
+enum TImeMode { imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata };
+Q_ENUM_NS(TImeMode)
+
 /// Whether a combo box has an edit field (the first two) and who draws its items (the last two).
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 Q_ENUM_NS(TComboBoxStyle)

@@ -201,6 +201,8 @@ protected:
     void CreateEditor();
     void ShowEditor();
     void HideEditor();
+    /// Opens or closes the editor as the options and the focus demand.
+    void UpdateEditor();
 
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
     bool WantsTab(Qt::KeyboardModifiers shift) const override;
@@ -240,7 +242,6 @@ private:
     // TStringGridEditor.cpp
     bool CanEdit() const { return Has(goEditing) && !Has(goRowSelect); }
     bool EditorHasFocus() const { return FEditor && window()->focusWidget() == FEditor; }
-    void UpdateEditor();
     void PlaceEditor();
     void LoadEditor(bool selectAll);
     bool OpenEditorWith(QEvent* event);

@@ -2,8 +2,8 @@
 
 #include <kivaro/platform/grid/TStringGrid.h>
 
-#include <QKeyEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
@@ -90,7 +90,6 @@ void TStringGrid::HideEditor()
     FEditor->hide();
 }
 
-/// Opens or closes the editor as the options and the focus demand.
 void TStringGrid::UpdateEditor()
 {
     if (!CanEdit() || !Focused())
@@ -142,10 +141,13 @@ bool TStringGrid::Dispatch(QEvent* event)
     return OpenEditorWith(event) || Hosted::Dispatch(event);
 }
 
-void TStringGrid::FocusArrived(bool /*byMouse*/)
+void TStringGrid::FocusArrived(bool byMouse)
 {
-    if (!FHoldingFocus)
-        UpdateEditor();
+    if (FHoldingFocus)
+        return;
+    if (!byMouse)
+        ScrollToCursor();
+    UpdateEditor();
     Invalidate();
 }
 

@@ -67,7 +67,8 @@ void TStringGrid::PaintGround(const std::vector<Span>& cols, const std::vector<S
     const int fixedRight = EndBefore(cols, FixedCols(), FCols.LineWidth);
     const int fixedBottom = EndBefore(rows, FixedRows(), FRows.LineWidth);
 
-    const auto paintLines = [&](TRect part, TGridOption vertical, TGridOption horizontal, const QColor& color) {
+    const auto paintLines = [&](TRect part, TGridOption vertical, TGridOption horizontal,
+                                const QColor& color) {
         for (const Span& col : cols) {
             if (Has(vertical) && col.Start >= part.Left && col.Start < part.Right)
                 FillRect(*FCanvas, {col.End, part.Top, col.End + FCols.LineWidth, part.Bottom}, color);

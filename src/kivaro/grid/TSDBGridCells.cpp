@@ -1,0 +1,154 @@
+// Formatting, checking, committing and restoring the current cell.
+
+#include <kivaro/grid/TSDBGrid.h>
+
+#include <kivaro/grid/logic/CellText.h>
+#include <kivaro/grid/logic/CellValues.h>
+#include <kivaro/shared/Text.h>
+
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace Kivaro {
+
+using namespace Platform;
+using namespace SDBGrid;
+
+namespace {
+
+/// Whether `after` is `before` with one stretch taken out.
+bool IsDeletion(const QString& before, const QString& after)
+{
+    const auto keptInFront = std::ranges::mismatch(after, before).in1 - after.begin();
+    return after.size() < before.size() && before.endsWith(QStringView(after).sliced(keptInFront));
+}
+
+} // namespace
+
+TSErrorType TSDBGrid::SetFormat(bool /*flag*/)
+{
+    return FormatCell(Col(), Row());
+}
+
+TSErrorType TSDBGrid::FormatCell(int col, int row)
+{
+    QString text = Cells(col, row);
+    const TSErrorType error = FormatEntry(Column(col).Format(), text);
+    SetCells(col, row, text);
+    return error;
+}
+
+QString TSDBGrid::CheckDate(const QString& text, int index) const
+{
+    return CheckDateTime(text, index, false);
+}
+
+QString TSDBGrid::CheckTime(const QString& text, int index) const
+{
+    return CheckDateTime(text, index, true);
+}
+
+QString TSDBGrid::CheckDateTime(const QString& text, int index, bool time) const
+{
+    if (index >= ColCount())
+        return QStringLiteral("Bad Column");
+    if (text.isEmpty())
+        return {};
+    const ColumnFormat& format = Column(index < 0 ? Col() : index).Format();
+    const auto canonical = format.IsTime() == time ? CanonicalDateTime(format, text) : std::nullopt;
+    return canonical.value_or(QStringLiteral("Bad Format"));
+}
+
+void TSDBGrid::SetEditText(int col, int row, const QString& value)
+{
+    // A formatted text may well be longer than the user could type, and deleting from it must not cut it.
+    const int limit = Column(col).MaxLength();
+    const bool cut = limit > 0 && !IsDeletion(Cells(col, row), value);
+    const QString text = cut ? CutToHalfWidth(value, limit) : value;
+    if (text != value)
+        InplaceEditor()->setText(text);
+    TStringGrid::SetEditText(col, row, text);
+}
+
+void TSDBGrid::Remember(int col, int row)
+{
+    FCancelCell = {col, row};
+    FCancelBuff = Cells(col, row);
+    FModifyB = false;
+}
+
+void TSDBGrid::SetCancel(int col, int row)
+{
+    SetFormat(false);
+    Remember(col, row);
+    if (!FCancelBuff.isEmpty() && Column(col).Format().IsAmount())
+        SetCells(col, row, UnformatNumber(FCancelBuff));
+}
+
+void TSDBGrid::GetCancel()
+{
+    if (Cells(FCancelCell.X, FCancelCell.Y) != FCancelBuff) {
+        SetCells(FCancelCell.X, FCancelCell.Y, FCancelBuff);
+        FKeyBuff = FCancelBuff;
+    }
+    FModifyB = false;
+}
+
+/// Undoes what `SetCancel` did to a number, for a cell that is left without being formatted.
+void TSDBGrid::RestoreSeparators()
+{
+    const auto [col, row] = FCancelCell;
+    if (Column(col).Format().IsAmount() && Cells(col, row) == QString(FCancelBuff).remove(u','))
+        SetCells(col, row, FCancelBuff);
+}
+
+/// Formats the current cell, and reports it when it is in error.
+bool TSDBGrid::ValidateCell()
+{
+    FErrorType = SetFormat(false);
+    const bool blank = IsNull(Col(), Row());
+    if (blank && CurrentColumn().Need() && !FNeedWaived)
+        FErrorType = ergDataNeed;
+    else if (blank || FErrorType == ergNone)
+        return true;
+    Q_EMIT OnEditError(this, Col(), Row());
+    return false;
+}
+
+/// Validates the current cell, and asks the application when it has changed.
+bool TSDBGrid::MayLeaveCell()
+{
+    bool accept = ValidateCell();
+    if (accept) {
+        const QString text = Cells(Col(), Row());
+        const bool changed = CurrentColumn().IsNumeric()
+                                 ? UnformatToFloat(text) != UnformatToFloat(FCancelBuff)
+                                 : text != FCancelBuff;
+        if (changed)
+            Q_EMIT OnModified(this, Col(), Row(), accept);
+    }
+    if (!accept)
+        FDirection = crGoodCol;
+    return accept;
+}
+
+/// Commits the current cell and leaves it in its formatted form.
+void TSDBGrid::KeepCell()
+{
+    SetCancel(Col(), Row());
+    SetFormat(false);
+}
+
+/// Does to the current cell all that leaving it would do, for a step that has no cell to ask for.
+bool TSDBGrid::CommitCell()
+{
+    const auto reopen = qScopeGuard([this] { UpdateEditor(); });
+    HideEditor();
+    if (!MayLeaveCell())
+        return false;
+    KeepCell();
+    return true;
+}
+
+} // namespace Kivaro

@@ -8,4 +8,6 @@ void AddGalleryPages(QTabWidget& tabs)
 {
     tabs.addTab(ButtonPage(), "ボタン");
     tabs.addTab(DirTreePage(), "フォルダー");
+    tabs.addTab(LabelsPage(), "ラベルとパネル");
+    tabs.addTab(ShapesPage(), "図形");
 }

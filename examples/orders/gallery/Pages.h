@@ -6,3 +6,5 @@ class QWidget;
 
 QWidget* ButtonPage();
 QWidget* DirTreePage();
+QWidget* LabelsPage();
+QWidget* ShapesPage();

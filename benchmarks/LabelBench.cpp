@@ -27,7 +27,8 @@ void RepaintLabels()
                 label.repaint();
         };
     };
-    Bench::Report("1,000 repaints of a plain TKvAVLabel", "QLabel", Bench::Measure(repaints(ours), repaints(peer)), 2);
+    Bench::Report("1,000 repaints of a plain TKvAVLabel", "QLabel",
+                  Bench::Measure(repaints(ours), repaints(peer)), 2);
 }
 
 const Bench::Family family("label", RepaintLabels);

@@ -62,6 +62,19 @@ private Q_SLOTS:
         }
     }
 
+    void aRectangleIsOutlinedAndFilledWithoutGaps()
+    {
+        const QImage drawn = Drawn({12, 12}, [](QPainter& painter) {
+            painter.setBrush(Qt::red);
+            Rectangle(painter, {2, 3, 9, 8});
+        });
+        const QImage filled = Drawn({12, 12}, [](QPainter& painter) {
+            painter.fillRect(2, 3, 7, 5, Qt::black);
+            painter.fillRect(3, 4, 5, 3, Qt::red);
+        });
+        QCOMPARE(drawn, filled);
+    }
+
     void arcsRunCounterClockwise()
     {
         const QRect ink = InkBounds(Drawn({40, 40}, [](QPainter& p) {

@@ -86,6 +86,7 @@ private Q_SLOTS:
         panel->setProperty("AutoSize", true);
         auto* first = new QWidget(panel);
         first->setGeometry(20, 10, 50, 20);
+        (new QWidget(panel))->hide();
         auto* second = new QWidget(panel);
         second->setGeometry(30, 40, 60, 20);
         const Clerk clerk(form);

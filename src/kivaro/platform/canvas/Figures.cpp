@@ -25,8 +25,8 @@ public:
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(pen);
-        // Qt rounds an odd pen onto the pixel at its coordinate only while a pixel is a device pixel.
-        if (pen.width() % 2 == 1 && painter.device()->devicePixelRatio() != 1)
+        // An odd pen runs through the middles of pixels. Along their edges its curves would be lopsided.
+        if (pen.width() % 2 == 1)
             painter.translate(0.5, 0.5);
     }
     ~PixelPen() { FPainter.restore(); }
@@ -67,12 +67,14 @@ void Line(QPainter& painter, QPoint from, QPoint to)
 {
     if (from == to)
         return;
+    const QPoint last = painter.pen().width() <= 1 ? LastPixel(from, to) : to;
+    if (last == from) {
+        if (painter.pen().style() != Qt::NoPen)
+            painter.fillRect(QRect(from, QSize(1, 1)), painter.pen().brush());
+        return;
+    }
     const PixelPen pen(painter, Qt::RoundJoin);
-    const QPoint last = painter.pen().width() == 1 ? LastPixel(from, to) : to;
-    if (last == from)
-        painter.drawPoint(from);
-    else
-        painter.drawLine(from, last);
+    painter.drawLine(from, last);
 }
 
 void Rectangle(QPainter& painter, TRect rect)

@@ -41,7 +41,6 @@ void TCustomLabel::SetShowAccelChar(bool value)
 
 void TCustomLabel::Loaded()
 {
-    FFormIsComplete = true;
     AdjustBounds();
 }
 
@@ -49,7 +48,7 @@ void TCustomLabel::changeEvent(QEvent* event)
 {
     TGraphicControl::changeEvent(event);
     // uic sets the font by a plain call, ahead of AutoSize and Caption. That must not cost the stored size.
-    if (event->type() == QEvent::FontChange && (FFormIsComplete || !FCaption.isEmpty()))
+    if (event->type() == QEvent::FontChange && (IsLoaded() || !FCaption.isEmpty()))
         AdjustBounds();
 }
 

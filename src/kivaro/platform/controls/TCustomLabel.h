@@ -99,7 +99,6 @@ private:
     bool FAutoSize = true;
     bool FWordWrap = false;
     bool FShowAccelChar = true;
-    bool FFormIsComplete = false;
 };
 
 } // namespace Kivaro::Platform

@@ -179,6 +179,13 @@ void TCustomPanel::FitToChildren()
     RequestSize({StretchesWidth(align) ? -1 : size.width(), StretchesHeight(align) ? -1 : size.height()});
 }
 
+void TCustomPanel::Realign()
+{
+    // While the form is being built, fitting would move the early children against the later ones.
+    if (IsLoaded())
+        FitToChildren();
+}
+
 void TCustomPanel::Loaded()
 {
     FitToChildren();
@@ -212,7 +219,7 @@ bool TCustomPanel::eventFilter(QObject* child, QEvent* event)
     case QEvent::Resize:
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-        if (!layout())
+        if (IsLoaded() && !layout())
             FitToChildren();
         break;
     default:

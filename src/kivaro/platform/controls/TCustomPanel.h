@@ -91,8 +91,8 @@ protected:
     /// Fills what the outer bevel encloses.
     virtual void FillFace(QPainter& painter, TRect face);
     virtual void TextChanged() { Invalidate(); }
-    /// Runs when the inner rectangle has changed.
-    virtual void Realign() { FitToChildren(); }
+    /// Runs when the inner rectangle has changed or a child has gone.
+    virtual void Realign();
     virtual bool CanAutoSize() const { return FAutoSize; }
 
     void Loaded() override;

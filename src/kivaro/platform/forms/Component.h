@@ -41,6 +41,8 @@ protected:
     /// Runs once, when the whole form exists: just before the component is first shown or at the next
     /// turn of the event loop. The application's code may have used the component before.
     virtual void Loaded() {}
+    /// True from the moment that `Loaded` runs.
+    bool IsLoaded() const { return FLoaded; }
 
     /// Handles an event of the widget. Exceptions are caught around it.
     virtual bool Dispatch(QEvent* event);

@@ -15,14 +15,7 @@ int TImageList::AddBlank()
 void TImageList::ReplaceMasked(int index, const QImage& image, const QColor& maskColor)
 {
     Q_ASSERT(image.size() == FSize);
-    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-    if (const QColor key = TransparentColorOf(image, maskColor); key.isValid()) {
-        for (int y = 0; y < masked.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
-            std::replace(row, row + masked.width(), key.rgb(), qRgba(0, 0, 0, 0));
-        }
-    }
-    FImages[index] = std::move(masked).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    FImages[index] = Masked(image, maskColor);
 }
 
 void TImageList::Draw(QPainter& painter, QPoint at, int index, const QColor& background) const
@@ -38,6 +31,18 @@ QColor TransparentColorOf(const QImage& image, const QColor& fixed)
     if (fixed.isValid() || image.isNull() || image.hasAlphaChannel())
         return fixed;
     return image.pixelColor(0, image.height() - 1);
+}
+
+QImage Masked(const QImage& image, const QColor& maskColor)
+{
+    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
+    if (const QColor key = TransparentColorOf(image, maskColor); key.isValid()) {
+        for (int y = 0; y < masked.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
+            std::replace(row, row + masked.width(), key.rgb(), qRgba(0, 0, 0, 0));
+        }
+    }
+    return std::move(masked).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace Kivaro::Platform

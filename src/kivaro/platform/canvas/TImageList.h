@@ -35,5 +35,7 @@ private:
 /// The colour that is transparent in `image`: `fixed` when that is valid, none (an invalid colour) when
 /// the image has an alpha channel, else that of its bottom-left pixel.
 KIVARO_EXPORT QColor TransparentColorOf(const QImage& image, const QColor& fixed);
+/// `image` with the pixels of that colour transparent.
+KIVARO_EXPORT QImage Masked(const QImage& image, const QColor& maskColor = {});
 
 } // namespace Kivaro::Platform

@@ -1,0 +1,57 @@
+#include <kivaro/platform/conversions/CodePage.h>
+
+#include <kivaro/platform/Exception.h>
+
+#include <QScopeGuard>
+
+#include <iconv.h>
+
+#include <cstdint>
+
+// Qt's own Shift_JIS codec is not code page 932: it has no bytes for the wave dash or the yen sign.
+namespace Kivaro::Platform {
+
+namespace {
+
+constexpr const char* Ansi = "CP932";
+constexpr const char* Wide = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-32LE" : "UTF-32BE";
+
+template <class To, class From>
+std::basic_string<To> Convert(const char* toCode, const char* fromCode, std::basic_string<From> source)
+{
+    const iconv_t converter = iconv_open(toCode, fromCode);
+    if (reinterpret_cast<std::intptr_t>(converter) == -1)
+        throw EConvertError(QStringLiteral("コードページ 932 を利用できません"));
+    const auto close = qScopeGuard([converter] { iconv_close(converter); });
+
+    std::basic_string<To> result(2 * source.size(), To{});
+    char* in = reinterpret_cast<char*>(source.data());
+    char* out = reinterpret_cast<char*>(result.data());
+    std::size_t inLeft = source.size() * sizeof(From);
+    std::size_t outLeft = result.size() * sizeof(To);
+    const auto written = [&] { return result.size() - outLeft / sizeof(To); };
+
+    while (inLeft > 0 && iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+        result[written()] = '?';
+        in += sizeof(From);
+        inLeft -= sizeof(From);
+        out += sizeof(To);
+        outLeft -= sizeof(To);
+    }
+    result.resize(written());
+    return result;
+}
+
+} // namespace
+
+std::string ToAnsi(const QString& text)
+{
+    return Convert<char>(Ansi, Wide, text.toStdU32String());
+}
+
+QString FromAnsi(const std::string& bytes)
+{
+    return QString::fromStdU32String(Convert<char32_t>(Wide, Ansi, bytes));
+}
+
+} // namespace Kivaro::Platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <kivaro/Export.h>
+
+#include <QString>
+
+#include <string>
+
+/// The 8-bit form of a text. It is always code page 932 (Shift-JIS), whatever the process's locale.
+namespace Kivaro::Platform {
+
+/// Each character that the code page lacks becomes "?".
+KIVARO_EXPORT std::string ToAnsi(const QString& text);
+/// Each byte that begins no character becomes "?".
+KIVARO_EXPORT QString FromAnsi(const std::string& bytes);
+
+} // namespace Kivaro::Platform

@@ -1,0 +1,69 @@
+#include <kivaro/barcode/TCBarImage.h>
+
+#include <kivaro/platform/Services.h>
+#include <kivaro/platform/conversions/CodePage.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScopedValueRollback>
+
+#include <utility>
+
+namespace Kivaro {
+
+using namespace Platform;
+
+void TCBarImage::CopyClipbord()
+{
+    const TMetafile* metafile = Picture().Metafile();
+    if (metafile && FBarDisped && FPictureType == ptWMF)
+        SaveToClipAsWMF(*metafile);
+    else
+        SaveToClipboard(Picture());
+}
+
+void TCBarImage::PasteFromClipboard()
+{
+    constexpr int maxLength = 256;
+    const QString text = QGuiApplication::clipboard()->text().replace("\r\n", "\n");
+    const QString line = text.left(text.indexOf('\n')).left(maxLength);
+    if (!line.isEmpty() && ToAnsi(line) != FInput.Caption)
+        SetCaption(line);
+}
+
+void TCBarImage::SetClipWatch(bool value)
+{
+    FSkip = value && !FClipWatch;
+    FClipWatch = value;
+    UpdateClip();
+}
+
+void TCBarImage::SetOnClipChange(const std::function<void(QObject*)>& handler)
+{
+    disconnect(FClipHandler);
+    if (handler)
+        FClipHandler = connect(this, &TCBarImage::OnClipChange, this, handler);
+    UpdateClip();
+}
+
+void TCBarImage::UpdateClip()
+{
+    if (!FClipWatch || !Assigned(&TCBarImage::OnClipChange)) {
+        disconnect(std::exchange(FClipboardLink, {}));
+    } else if (!FClipboardLink) {
+        const auto notify = [this] { Guarded([this] { ClipChange(); }); };
+        FClipboardLink = connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, notify);
+        notify();
+    }
+}
+
+void TCBarImage::ClipChangeHandler()
+{
+    // What the clipboard held before the watch began is no change.
+    if (std::exchange(FSkip, false))
+        return;
+    const QScopedValueRollback watching(FWatch, true);
+    PasteFromClipboard();
+}
+
+} // namespace Kivaro

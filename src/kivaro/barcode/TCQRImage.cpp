@@ -1,0 +1,67 @@
+#include <kivaro/barcode/TCQRImage.h>
+
+#include <kivaro/platform/conversions/CodePage.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Kivaro {
+
+using namespace Platform;
+
+namespace {
+
+constexpr int QuietModules = 4;
+constexpr int MaxCellSize = 20;
+
+/// Fills the first pixel row of each row of modules and copies it to the others.
+QImage Render(const TCQRCode& code, int cellSize)
+{
+    const auto pixelOf = [cellSize](int module) { return cellSize * (module + QuietModules); };
+    const int side = pixelOf(code.m_nSymbleSize + QuietModules);
+    QImage bitmap = BlankBitmap({side, side});
+    for (int y = 0; y < code.m_nSymbleSize; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bitmap.scanLine(pixelOf(y)));
+        for (int x = 0; x < code.m_nSymbleSize; ++x) {
+            if (code.m_byModuleData[x][y] != 0)
+                std::fill_n(row + pixelOf(x), cellSize, qRgb(0, 0, 0));
+        }
+        for (int copy = 1; copy < cellSize; ++copy)
+            std::memcpy(bitmap.scanLine(pixelOf(y) + copy), row, bitmap.bytesPerLine());
+    }
+    return bitmap;
+}
+
+} // namespace
+
+TCQRImage::TCQRImage(QWidget* parent) : TCustomImage(parent)
+{
+    SetCenter(true);
+}
+
+void TCQRImage::SetCellSize(int value)
+{
+    SetAndEncode(FCellSize, std::clamp(value, 1, MaxCellSize));
+}
+
+bool TCQRImage::Encode(const QString& value)
+{
+    if (!FCQRCode->EncodeData(FCorrectLevel, FQRVersion, FAutoExpand, FMaskingNo, ToAnsi(value))) {
+        if (!Picture().IsEmpty())
+            SetPicture(BlankBitmap(size()));
+        return false;
+    }
+    SetPicture(Render(*FCQRCode, FCellSize));
+    SetSymbolSize(Picture().Size());
+    return true;
+}
+
+void TCQRImage::CopyClipbord()
+{
+    if (!Picture().Bitmap().isNull())
+        SaveToClipboard(Picture());
+}
+
+} // namespace Kivaro
+
+#include "moc_TCQRImage.cpp"

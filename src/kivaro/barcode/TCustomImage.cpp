@@ -1,0 +1,94 @@
+#include <kivaro/barcode/TCustomImage.h>
+
+#include <kivaro/platform/Exception.h>
+#include <kivaro/platform/canvas/Figures.h>
+#include <kivaro/platform/canvas/TImageList.h>
+
+#include <QPainter>
+
+namespace Kivaro {
+
+using namespace Platform;
+
+namespace {
+
+constexpr QSize DefaultSize(105, 105);
+
+} // namespace
+
+TCustomImage::TCustomImage(QWidget* parent) : TGraphicControl(parent)
+{
+    resize(DefaultSize);
+}
+
+QImage& TCustomImage::Canvas()
+{
+    if (FPicture.Metafile())
+        throw EInvalidOperation(QStringLiteral("ビットマップ以外の画像には描画できません"));
+    if (FPicture.IsEmpty())
+        FPicture = BlankBitmap(size());
+    update();
+    return FPicture.Bitmap();
+}
+
+QSize TCustomImage::sizeHint() const
+{
+    if (FAutoSize && !FPicture.IsEmpty())
+        return FPicture.Size();
+    return FSymbolSize.isValid() ? FSymbolSize : DefaultSize;
+}
+
+void TCustomImage::SetPicture(const TPicture& value)
+{
+    FPicture = value;
+    PictureChanged();
+}
+
+void TCustomImage::SetSymbolSize(QSize size)
+{
+    if (StoreIfChanged(FSymbolSize, size))
+        updateGeometry();
+}
+
+void TCustomImage::SetOption(bool& field, bool value)
+{
+    if (StoreIfChanged(field, value))
+        PictureChanged();
+}
+
+void TCustomImage::PictureChanged()
+{
+    if (FAutoSize && !FPicture.IsEmpty()) {
+        resize(FPicture.Size());
+        updateGeometry();
+    }
+    update();
+}
+
+QRect TCustomImage::DestRect() const
+{
+    QSize shown = FPicture.Size();
+    const bool tooBig = shown.width() > width() || shown.height() > height();
+    if (FStretch || (FProportional && tooBig))
+        shown = FProportional && !shown.isEmpty() ? shown.scaled(size(), Qt::KeepAspectRatio) : size();
+
+    const QSize spare = size() - shown;
+    return {FCenter ? QPoint(spare.width() / 2, spare.height() / 2) : QPoint(), shown};
+}
+
+void TCustomImage::Paint(QPainter& painter)
+{
+    if (Designing()) {
+        painter.setPen(QPen(Qt::black, 0, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        Rectangle(painter, TRect::From(rect()));
+    }
+    if (const TMetafile* metafile = FPicture.Metafile())
+        metafile->Draw(painter, DestRect());
+    else if (!FPicture.IsEmpty())
+        painter.drawImage(DestRect(), FTransparent ? Masked(FPicture.Bitmap()) : FPicture.Bitmap());
+}
+
+} // namespace Kivaro
+
+#include "moc_TCustomImage.cpp"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <kivaro/platform/canvas/TPicture.h>
+#include <kivaro/platform/controls/TGraphicControl.h>
+
+namespace Kivaro {
+
+/// A control that owns a picture and paints it: the base of `TCQRImage` and `TCBarImage`.
+///
+///     QPainter(&image.Canvas()).drawText(2, 12, "見本");
+class KIVARO_EXPORT TCustomImage : public Platform::TGraphicControl
+{
+    Q_OBJECT
+
+public:
+    explicit TCustomImage(QWidget* parent = nullptr);
+
+    /// The picture's bitmap, to paint on; the control shows the result at the next turn of the event loop.
+    /// An empty picture first becomes a white bitmap of the control's size. Throws `EInvalidOperation` when
+    /// the picture is a metafile.
+    QImage& Canvas();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return FSymbolSize; }
+
+protected:
+    const Platform::TPicture& Picture() const { return FPicture; }
+    void SetPicture(const Platform::TPicture& value);
+
+    /// The control takes the size of each new picture.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool value) { SetOption(FAutoSize, value); }
+    /// The picture lies in the middle of the control, not in its top left corner.
+    bool Center() const { return FCenter; }
+    void SetCenter(bool value) { SetOption(FCenter, value); }
+    /// The picture is scaled to the control.
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool value) { SetOption(FStretch, value); }
+    /// A picture that is too big, or is stretched, is scaled with its proportions kept.
+    bool Proportional() const { return FProportional; }
+    void SetProportional(bool value) { SetOption(FProportional, value); }
+    /// The parent shows through wherever a bitmap has the colour of its bottom left pixel.
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value) { SetOption(FTransparent, value); }
+
+    /// Where the picture is drawn.
+    QRect DestRect() const;
+    /// Tells layouts how much room the symbol needs, since one that is cut off cannot be scanned.
+    void SetSymbolSize(QSize size);
+
+    void Paint(QPainter& painter) override;
+
+private:
+    void SetOption(bool& field, bool value);
+    void PictureChanged();
+
+    Platform::TPicture FPicture;
+    QSize FSymbolSize;
+    bool FAutoSize = false;
+    bool FCenter = false;
+    bool FStretch = false;
+    bool FProportional = false;
+    bool FTransparent = false;
+};
+
+} // namespace Kivaro

@@ -1,0 +1,123 @@
+#include <kivaro/barcode/TCQRImage.h>
+#include <kivaro/platform/Exception.h>
+
+#include "support/Pictures.h"
+
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QTest>
+
+using namespace Kivaro;
+
+class OpenImage : public TCustomImage
+{
+public:
+    using TCustomImage::DestRect;
+    using TCustomImage::SetAutoSize;
+    using TCustomImage::SetCenter;
+    using TCustomImage::SetPicture;
+    using TCustomImage::SetProportional;
+    using TCustomImage::SetStretch;
+    using TCustomImage::SetTransparent;
+};
+
+class QRImageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void symbolIsCentredWithItsQuietZone()
+    {
+        TCQRImage image;
+        image.setPalette(QPalette(Qt::white, Qt::white));
+        QVERIFY(image.Picture().IsEmpty());
+
+        image.SetCaption("01234567");
+        QCOMPARE(image.Picture().Size(), QSize(58, 58));
+        QCOMPARE(InkBounds(image.Picture().Bitmap()), QRect(8, 8, 42, 42));
+        QCOMPARE(InkBounds(image.grab().toImage()), QRect(23 + 8, 23 + 8, 42, 42));
+
+        image.SetCellSize(-3);
+        QCOMPARE(image.Picture().Size(), QSize(29, 29));
+        image.SetCellSize(1'000'000);
+        QCOMPARE(image.Picture().Size(), QSize(580, 580));
+    }
+
+    void failureWhitensOnlyAnExistingPicture()
+    {
+        TCQRImage image;
+        image.SetAutoExpand(false);
+        image.SetQRVersion(1);
+        image.SetCaption(QString(100, '1'));
+        QVERIFY(image.Picture().IsEmpty());
+
+        image.SetAutoExpand(true);
+        QCOMPARE(image.Picture().Size(), QSize(74, 74));
+
+        image.SetMaskingNo(8);
+        QCOMPARE(image.Picture().Size(), image.size());
+        QVERIFY(InkBounds(image.Picture().Bitmap()).isEmpty());
+    }
+
+    void clipboardGetsOnlyASymbol()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText("kept");
+        TCQRImage image;
+        image.CopyClipbord();
+        QCOMPARE(clipboard->text(), "kept");
+
+        image.SetCaption("1");
+        image.CopyClipbord();
+        QCOMPARE(clipboard->image(), image.Picture().Bitmap());
+    }
+
+    void layoutMakesRoomForTheSymbol()
+    {
+        QWidget form;
+        auto* image = new TCQRImage;
+        (new QHBoxLayout(&form))->addWidget(image);
+        form.show();
+        image->SetQRVersion(30);
+        image->SetCaption("1");
+        QTRY_COMPARE(image->size(), image->Picture().Size());
+    }
+
+    void placeOfThePicture()
+    {
+        OpenImage image;
+        image.resize(100, 100);
+        image.SetPicture(Platform::BlankBitmap({40, 20}));
+        image.SetProportional(true);
+        QCOMPARE(image.DestRect(), QRect(0, 0, 40, 20));
+        image.SetCenter(true);
+        image.SetStretch(true);
+        QCOMPARE(image.DestRect(), QRect(0, 25, 100, 50));
+        image.SetProportional(false);
+        QCOMPARE(image.DestRect(), QRect(0, 0, 100, 100));
+
+        image.SetStretch(false);
+        image.SetPicture(Platform::BlankBitmap({200, 400}));
+        QCOMPARE(image.DestRect(), QRect(-50, -150, 200, 400));
+        image.SetProportional(true);
+        QCOMPARE(image.DestRect(), QRect(25, 0, 50, 100));
+        image.SetAutoSize(true);
+        QCOMPARE(image.size(), QSize(200, 400));
+    }
+
+    void canvasAndTransparency()
+    {
+        OpenImage image;
+        image.setPalette(QPalette(Qt::blue, Qt::blue));
+        QPainter(&image.Canvas()).fillRect(3, 4, 5, 6, Qt::red);
+        QCOMPARE(InkBounds(image.grab().toImage()), QRect(3, 4, 5, 6));
+        image.SetTransparent(true);
+        QCOMPARE(InkBounds(image.grab().toImage(), Qt::blue), QRect(3, 4, 5, 6));
+
+        image.SetPicture(Platform::TMetafile({10, 10}));
+        QVERIFY_THROWS_EXCEPTION(Platform::EInvalidOperation, image.Canvas());
+    }
+};
+
+QTEST_MAIN(QRImageTest)
+#include "QRImageTest.moc"

@@ -6,6 +6,7 @@
 
 void AddGalleryPages(QTabWidget& tabs)
 {
+    tabs.addTab(BarcodePage(), "バーコード");
     tabs.addTab(ButtonPage(), "ボタン");
     tabs.addTab(DirTreePage(), "フォルダー");
     tabs.addTab(LabelsPage(), "ラベルとパネル");

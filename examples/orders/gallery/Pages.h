@@ -4,6 +4,7 @@ class QWidget;
 
 // The gallery pages. Each function returns a new page that has no parent yet.
 
+QWidget* BarcodePage();
 QWidget* ButtonPage();
 QWidget* DirTreePage();
 QWidget* LabelsPage();

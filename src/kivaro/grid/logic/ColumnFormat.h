@@ -8,7 +8,7 @@
 namespace Kivaro::SDBGrid {
 
 /// The settings of a column that decide what its cells may hold, and the rules that keep them consistent.
-struct ColumnFormat {
+struct KIVARO_EXPORT ColumnFormat {
     static constexpr int MostDecimals = 10;
 
     TSNumericType NumericType = ntgDontCare;

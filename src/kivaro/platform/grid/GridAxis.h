@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kivaro/Export.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -9,7 +11,7 @@ namespace Kivaro::Platform {
 
 /// Internal. The columns or the rows of a grid, laid out along one direction: first the fixed ones, then
 /// those from `First` on. No function looks at more of them than fit into the window.
-class GridAxis
+class KIVARO_EXPORT GridAxis
 {
 public:
     /// Where a column or row lies in the window. Its grid line starts at `End`.

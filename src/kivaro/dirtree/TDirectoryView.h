@@ -39,7 +39,7 @@ class KIVARO_EXPORT TDirectoryView : public Platform::TCustomTreeView
     Q_PROPERTY(bool RowSelect READ RowSelect WRITE SetRowSelect)
     Q_PROPERTY(bool ShowButtons READ ShowButtons WRITE SetShowButtons)
     Q_PROPERTY(bool ShowLines READ ShowLines WRITE SetShowLines)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop STORED false DESIGNABLE false)
     Q_PROPERTY(bool ToolTips READ ToolTips WRITE SetToolTips)
 
 public:

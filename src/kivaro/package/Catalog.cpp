@@ -1,0 +1,67 @@
+#include <kivaro/package/Catalog.h>
+
+#include <kivaro/package/Properties.h>
+
+#include <QHash>
+
+namespace Kivaro::Package {
+
+QString ShortNameOf(const QMetaObject& type)
+{
+    return QString::fromLatin1(type.className()).section(u':', -1);
+}
+
+Traits TraitsOf(const QMetaObject& type)
+{
+    static const QHash<QString, Traits> traits{
+        {"TSEdit", {"edit", {121, 24}}},
+        {"TSComboBox", {"comboBox", {145, 24}}},
+        {"TSDBGrid", {"grid", {320, 120}}},
+        {"TDBFrontEnd", {"frontEnd", {28, 28}}},
+        {"TCQRImage", {"qrImage", {105, 105}}},
+        {"TCBarImage", {"barImage", {200, 80}}},
+        {"TKvAVLabel", {"avLabel", {100, 24}, "AVLabel"}},
+        {"TKvPLabel", {"pLabel", {100, 24}, "PLabel"}},
+        {"TKvVLabel", {"vLabel", {65, 65}, "VLabel"}},
+        {"TTexturePanel", {"texturePanel", {185, 80}}},
+        {"TTextureLabel", {"textureLabel", {100, 24}, "TextureLabel"}},
+        {"TKvShape", {"shape", {65, 65}}},
+        {"TSBtn", {"button", {90, 30}, "Button"}},
+        {"TDirectoryView", {"directoryView", {180, 160}}},
+        {"TPanel", {"panel", {185, 41}}},
+        {"TRadioGroup", {"radioGroup", {185, 105}}},
+        {"TCheckListBox", {"checkListBox", {121, 97}}},
+    };
+    return traits.value(ShortNameOf(type), {"component", {100, 30}});
+}
+
+bool IsText(const QMetaObject& type, const QMetaProperty& property)
+{
+    // The binding's items are a collection. Elsewhere they are captions.
+    if (NameOf(property) == u"Items")
+        return ShortNameOf(type) != u"TDBFrontEnd";
+    static const QStringList texts{"Caption", "GStrings", "Guide", "GuideBottom", "GuideTop"};
+    return texts.contains(NameOf(property));
+}
+
+bool IsReference(const QMetaProperty& property)
+{
+    static const QStringList references{"Action",    "Control", "DataSet", "FocusControl",
+                                        "mvDown",    "mvLeft",  "mvRight", "mvUp",
+                                        "PopupMenu", "Query",   "QueryBDE"};
+    return property.typeId() == QMetaType::QString && references.contains(NameOf(property));
+}
+
+bool Replaces(const QMetaObject& type, const QString& qtProperty)
+{
+    static const QMultiHash<QString, QByteArray> successors{
+        {"alignment", "Alignment"}, {"autoExpandDelay", "AutoExpand"},
+        {"editable", "Style"},      {"editTriggers", "ReadOnly"},
+        {"frame", "BorderStyle"},   {"frame", "Flat"},
+        {"maxLength", "MaxLength"}, {"maxVisibleItems", "DropDownCount"},
+    };
+    return std::ranges::any_of(successors.values(qtProperty),
+                               [&](const QByteArray& ours) { return type.indexOfProperty(ours) >= 0; });
+}
+
+} // namespace Kivaro::Package

@@ -1,0 +1,162 @@
+#include <kivaro/package/PropertySheet.h>
+
+#include <kivaro/package/Catalog.h>
+#include <kivaro/package/HeldMessages.h>
+#include <kivaro/package/Properties.h>
+#include <kivaro/platform/forms/TCollection.h>
+
+#include <QDesignerFormEditorInterface>
+#include <QDesignerFormWindowInterface>
+#include <QDesignerIntegrationInterface>
+#include <QDesignerPropertyEditorInterface>
+#include <QExtensionManager>
+#include <QScopedValueRollback>
+
+namespace Kivaro::Package {
+
+using namespace Platform;
+
+PropertySheet::PropertySheet(QWidget& component, PaletteEntry entry,
+                             QDesignerPropertySheetExtension& standard, QDesignerFormEditorInterface& core,
+                             QObject* parent)
+    : QObject(parent), FComponent(component), FEntry(std::move(entry)), FStandard(standard), FCore(core)
+{
+    connect(&component, &QObject::destroyed, this, [this] { delete this; });
+    if (!core.integration())
+        return;
+    connect(
+        core.integration(), &QDesignerIntegrationInterface::objectNameChanged, this,
+        [this](QDesignerFormWindowInterface* form, QObject*, const QString& name, const QString& oldName) {
+            if (form->isAncestorOf(&FComponent))
+                FollowRename(FComponent, oldName, name);
+        });
+}
+
+bool PropertySheet::isVisible(int index) const
+{
+    const QString name = propertyName(index);
+    const bool hasOwnEditor = FComponent.findChild<TCollection*>(name, Qt::FindDirectChildrenOnly);
+    return FStandard.isVisible(index) && !hasOwnEditor && !Replaces(*FEntry.Class, name);
+}
+
+bool PropertySheet::isChanged(int index) const
+{
+    if (FStandard.isChanged(index))
+        return true;
+    if (!IsOwn(MetaProperty(index)))
+        return false;
+
+    // A component also changes without the sheet: a panel takes the colour of its edit.
+    if (!FStorage || !FStorage->Values.Matches(FComponent, index) ||
+        FStorage->InheritedPalette != InheritedPalette()) {
+        QSet<int> edited;
+        for (int i = 0; i < FEntry.Class->propertyCount(); ++i) {
+            if (FStandard.isChanged(i))
+                edited.insert(i);
+        }
+        FStorage = {PropertiesToStore(FComponent, FEntry, edited), Snapshot(FComponent), InheritedPalette()};
+    }
+    return FStorage->Indices.contains(index);
+}
+
+void PropertySheet::setChanged(int index, bool changed)
+{
+    FStandard.setChanged(index, changed);
+    FStorage.reset();
+}
+
+void PropertySheet::setProperty(int index, const QVariant& value)
+{
+    Change(index, [&] {
+        // The standard sheet would make a plain list translatable.
+        if (value.typeId() == QMetaType::QStringList && IsOwn(MetaProperty(index)))
+            MetaProperty(index).write(&FComponent, value);
+        else
+            FStandard.setProperty(index, value);
+    });
+}
+
+bool PropertySheet::reset(int index)
+{
+    bool done = false;
+    Change(index, [&] { done = FStandard.reset(index); });
+    return done;
+}
+
+qint64 PropertySheet::InheritedPalette() const
+{
+    return FComponent.parentWidget() ? FComponent.parentWidget()->palette().cacheKey() : 0;
+}
+
+/// False while the designer is still loading or pasting the component.
+bool PropertySheet::IsOnForm() const
+{
+    const auto* form = QDesignerFormWindowInterface::findFormWindow(&FComponent);
+    return form && form->isManaged(&FComponent);
+}
+
+void PropertySheet::Change(int index, const std::function<void()>& write)
+{
+    FStorage.reset();
+    if (!IsOwn(MetaProperty(index)) || !IsOnForm()) {
+        write();
+        return;
+    }
+
+    Edit edit{index, MetaProperty(index).read(&FComponent), Snapshot(FComponent)};
+    HeldMessages messages;
+    write();
+    if (!edit.Before.Matches(FComponent) && !TakeBack(index, MetaProperty(index).read(&FComponent)))
+        FEdits.append(std::move(edit));
+    messages.ShowLater(this);
+    // Later, because the designer has yet to mark the property and to show the value that it asked for.
+    QMetaObject::invokeMethod(this, &PropertySheet::UpdatePropertyEditor, Qt::QueuedConnection);
+}
+
+/// To undo an edit, the designer only writes the old value again. When that is what has just happened to
+/// the property edited last, this restores the other properties too.
+bool PropertySheet::TakeBack(int index, const QVariant& value)
+{
+    // Successive edits of one property are undone in one step.
+    for (qsizetype i = FEdits.size() - 1; i >= 0 && FEdits[i].Index == index; --i) {
+        if (FEdits[i].OldValue == value) {
+            FEdits[i].Before.Restore(FComponent);
+            FEdits.remove(i, FEdits.size() - i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PropertySheet::UpdatePropertyEditor()
+{
+    QDesignerPropertyEditorInterface* editor = FCore.propertyEditor();
+    if (!editor || editor->object() != &FComponent)
+        return;
+    for (int i = 0; i < FEntry.Class->propertyCount(); ++i) {
+        if (IsOwn(MetaProperty(i)) && isVisible(i))
+            editor->setPropertyValue(propertyName(i), property(i), isChanged(i));
+    }
+}
+
+PropertySheetFactory::PropertySheetFactory(QDesignerFormEditorInterface& core)
+    : QExtensionFactory(core.extensionManager()), FCore(core)
+{
+}
+
+QObject* PropertySheetFactory::createExtension(QObject* object, const QString& /*iid*/, QObject* parent) const
+{
+    const QList<PaletteEntry> entries = RegisteredComponents();
+    const auto entry = std::ranges::find(entries, object->metaObject(), &PaletteEntry::Class);
+    if (FStandingAside || entry == entries.end())
+        return nullptr;
+
+    // Asked again while this factory stands aside, the manager answers with the standard sheet.
+    const QScopedValueRollback aside(FStandingAside, true);
+    auto* standard = qt_extension<QDesignerPropertySheetExtension*>(extensionManager(), object);
+    return new PropertySheet(*static_cast<QWidget*>(object), *entry, *standard, FCore, parent);
+}
+
+} // namespace Kivaro::Package
+
+#include "moc_PropertySheet.cpp"

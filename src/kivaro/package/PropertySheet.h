@@ -1,0 +1,99 @@
+#pragma once
+
+#include <kivaro/package/Snapshot.h>
+#include <kivaro/platform/forms/Palette.h>
+
+#include <QDesignerPropertySheetExtension>
+#include <QExtensionFactory>
+#include <QMetaProperty>
+#include <QSet>
+
+#include <optional>
+
+class QDesignerFormEditorInterface;
+
+namespace Kivaro::Package {
+
+/// The properties of a component as the designer sees, saves and undoes them.
+///
+/// The designer's own sheet assumes that a setter changes its property and nothing else. Ours keep several
+/// properties consistent, so this sheet stands in front of it and accounts for what changes on the side:
+/// that is saved, shown in the property editor, and taken back by undo.
+class PropertySheet : public QObject, public QDesignerPropertySheetExtension
+{
+    Q_OBJECT
+    Q_INTERFACES(QDesignerPropertySheetExtension)
+
+public:
+    PropertySheet(QWidget& component, Platform::PaletteEntry entry, QDesignerPropertySheetExtension& standard,
+                  QDesignerFormEditorInterface& core, QObject* parent);
+
+    bool isVisible(int index) const override;
+    /// True for what the form stores.
+    bool isChanged(int index) const override;
+    void setChanged(int index, bool changed) override;
+    void setProperty(int index, const QVariant& value) override;
+    bool reset(int index) override;
+
+    int count() const override { return FStandard.count(); }
+    int indexOf(const QString& name) const override { return FStandard.indexOf(name); }
+    QString propertyName(int index) const override { return FStandard.propertyName(index); }
+    QString propertyGroup(int index) const override { return FStandard.propertyGroup(index); }
+    void setPropertyGroup(int index, const QString& group) override
+    {
+        FStandard.setPropertyGroup(index, group);
+    }
+    bool hasReset(int index) const override { return FStandard.hasReset(index); }
+    void setVisible(int index, bool visible) override { FStandard.setVisible(index, visible); }
+    bool isAttribute(int index) const override { return FStandard.isAttribute(index); }
+    void setAttribute(int index, bool attribute) override { FStandard.setAttribute(index, attribute); }
+    QVariant property(int index) const override { return FStandard.property(index); }
+    bool isEnabled(int index) const override { return FStandard.isEnabled(index); }
+
+private:
+    /// An edit of a property, with the state that it started from.
+    struct Edit {
+        int Index;
+        QVariant OldValue;
+        Snapshot Before;
+    };
+    /// What the form has to store, with the state for which that was worked out.
+    struct Storage {
+        QSet<int> Indices;
+        Snapshot Values;
+        qint64 InheritedPalette;
+    };
+
+    /// The sheet numbers the properties as the meta-object does, and its additions come after them.
+    QMetaProperty MetaProperty(int index) const { return FEntry.Class->property(index); }
+    qint64 InheritedPalette() const;
+    bool IsOnForm() const;
+    void Change(int index, const std::function<void()>& write);
+    bool TakeBack(int index, const QVariant& value);
+    void UpdatePropertyEditor();
+
+    QWidget& FComponent;
+    Platform::PaletteEntry FEntry;
+    QDesignerPropertySheetExtension& FStandard;
+    QDesignerFormEditorInterface& FCore;
+    QList<Edit> FEdits;
+    mutable std::optional<Storage> FStorage;
+};
+
+/// Gives each registered component a PropertySheet.
+class PropertySheetFactory : public QExtensionFactory
+{
+    Q_OBJECT
+
+public:
+    explicit PropertySheetFactory(QDesignerFormEditorInterface& core);
+
+protected:
+    QObject* createExtension(QObject* object, const QString& iid, QObject* parent) const override;
+
+private:
+    QDesignerFormEditorInterface& FCore;
+    mutable bool FStandingAside = false;
+};
+
+} // namespace Kivaro::Package

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMap>
+#include <QVariant>
+
+namespace Kivaro::Package {
+
+/// The values of a component's own properties at one moment.
+class Snapshot
+{
+public:
+    Snapshot() = default;
+    explicit Snapshot(const QObject& component);
+
+    /// Whether the property of this index is as it was. One that a snapshot does not hold always is.
+    bool Matches(const QObject& component, int index) const;
+    /// Whether all properties are as they were.
+    bool Matches(const QObject& component) const;
+    /// Brings the values back.
+    void Restore(QObject& component) const;
+
+private:
+    QMap<int, QVariant> FValues;
+};
+
+} // namespace Kivaro::Package

@@ -1,0 +1,270 @@
+// The components inside Qt Designer.
+#include "Designer.h"
+#include "Values.h"
+
+#include <kivaro/decor/KvStdCtrls.h>
+#include <kivaro/grid/SDBGrid.h>
+#include <kivaro/input/SEdit.h>
+#include <kivaro/platform/controls/TPanel.h>
+#include <kivaro/platform/forms/Palette.h>
+#include <support/RecordedServices.h>
+
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+using namespace Kivaro;
+using namespace Kivaro::Platform;
+
+namespace {
+
+template <class T>
+T* Drop(Designer& designer, QWidget* container = nullptr)
+{
+    return qobject_cast<T*>(designer.Drop(T::staticMetaObject.className(), container));
+}
+
+/// What the form would lose if it were saved and loaded now.
+QString Lost(const Designer& designer)
+{
+    return Differences(ValuesOf(*LoadForm(designer.Save())), ValuesOf(*designer.Form()));
+}
+
+void Click(const QDialog* dialog, const QString& caption)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text().remove('&') == caption)
+            button->click();
+    }
+}
+
+QTreeWidgetItem* Row(const QDialog* dialog, const QString& name)
+{
+    return dialog->findChild<QTreeWidget*>()->findItems(name, Qt::MatchRecursive).first();
+}
+
+/// Opens the field of a property in the collection editor, types into it and leaves it.
+void Enter(const QDialog* dialog, const QString& name, const QString& text)
+{
+    auto* inspector = dialog->findChild<QTreeWidget*>();
+    inspector->setCurrentItem(Row(dialog, name), 1);
+    QTest::keyClicks(inspector->itemWidget(Row(dialog, name), 1), text);
+    inspector->setCurrentItem(nullptr);
+}
+
+} // namespace
+
+class DesignerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Designer::Core(); }
+
+    void PaletteHasTwoPages()
+    {
+        QCOMPARE(Designer::Page("Kivaro").join(' ').remove("Kivaro::"),
+                 "TSEdit TSComboBox TSDBGrid TCQRImage TCBarImage TKvAVLabel TKvPLabel TKvVLabel "
+                 "TTexturePanel TTextureLabel TKvShape TSBtn TDirectoryView");
+        QCOMPARE(Designer::Page("Kivaro Controls").join(' ').remove("Kivaro::Platform::"), "TPanel");
+    }
+
+    void EachComponentCanBeWorkedWith_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const PaletteEntry& entry : RegisteredComponents())
+            QTest::newRow(entry.Class->className()) << entry.Class->className();
+    }
+
+    void EachComponentCanBeWorkedWith()
+    {
+        QFETCH(const QString, className);
+        const QList<PaletteEntry> entries = RegisteredComponents();
+        const RecordedServices services;
+        Designer designer;
+        QWidget* widget = designer.Drop(className);
+        QCOMPARE(widget->metaObject()->className(), className);
+        QVERIFY(widget->isVisible());
+        // It has its defaults, and stores only the caption and the lists that the palette gives it.
+        const std::unique_ptr<QWidget> fresh(
+            std::ranges::find(entries, widget->metaObject(), &PaletteEntry::Class)->Create(nullptr));
+        for (const QMetaProperty& property : OwnProperties(*widget->metaObject())) {
+            if (property.typeId() == QMetaType::QStringList)
+                QCOMPARE(TextOf(property, *widget), TextOf(property, *fresh));
+        }
+        for (const QString& name : designer.Stored(widget)) {
+            const bool isList = widget->property(qPrintable(name)).typeId() == QMetaType::QStringList;
+            QVERIFY2(isList || name == "Caption", qPrintable(name));
+        }
+
+        for (const QSize size : {QSize(1, 1), QSize(300, 200)}) {
+            designer.Set(widget, "geometry", QRect({10, 10}, size));
+            designer.Form()->grab();
+        }
+        QWidget* copy = designer.Duplicate(widget);
+        QVERIFY(copy != widget && copy->metaObject() == widget->metaObject());
+        QVERIFY(designer.Preview());
+        const QString both = designer.Save();
+
+        designer.Delete(widget);
+        QVERIFY(!designer.Form()->isAncestorOf(widget));
+        designer.History().setIndex(0);
+        QVERIFY(!designer.Save().contains("<widget class=\"Kivaro"));
+        designer.History().setIndex(designer.History().count());
+        designer.History().undo();
+        QCOMPARE(Differences(ValuesOf(*designer.Form()), ValuesOf(*LoadForm(both))), "");
+        QCOMPARE(services.Messages + services.Exceptions, QStringList());
+    }
+
+    void ReplacedPropertiesAreHidden()
+    {
+        Designer designer;
+        auto* edit = Drop<TSEdit>(designer);
+        QVERIFY(Designer::Offers(edit, "MaxLength") && Designer::Offers(edit, "readOnly"));
+        QVERIFY(!Designer::Offers(edit, "maxLength") && !Designer::Offers(edit, "frame"));
+        QVERIFY(!Designer::Offers(Drop<TSComboBox>(designer), "editable"));
+        QVERIFY(!Designer::Offers(Drop<TSDBGrid>(designer), "GridColumns"));
+    }
+
+    void WhatASetterDerivesIsSaved()
+    {
+        Designer designer;
+        auto* edit = Drop<TSEdit>(designer);
+        designer.Set(edit, "NumericType", ntExtend);
+        designer.Set(edit, "fpLength", 2);
+        designer.Set(edit, "MaxValue", 9999LL);
+        QCOMPARE(edit->MaxLength(), 8);
+        QCOMPARE(Lost(designer), "");
+
+        // A value that is back at its default has to be saved too, when loading would derive another.
+        designer.Set(edit, "Alignment", taRightJustify);
+        designer.Reset(edit, "AutoSelect");
+        designer.Reset(edit, "DisplayWidth");
+        QVERIFY(edit->AutoSelect() && edit->DisplayWidth() == 0);
+        QCOMPARE(Lost(designer), "");
+    }
+
+    void UndoTakesBackWhatChangedOnTheSide()
+    {
+        Designer designer;
+        auto* edit = Drop<TSEdit>(designer);
+        auto* label = Drop<TKvAVLabel>(designer);
+        const QList<std::tuple<QWidget*, QString, QVariant>> steps{
+            {edit, "NumericType", ntInteger},  {edit, "Alignment", taRightJustify},
+            {edit, "MaxValue", 9999LL},        {edit, "MinValue", 10LL},
+            {label, "Color", QColor(Qt::red)}, {edit, "NumericType", ntDateymd}};
+        QList<Values> states{ValuesOf(*designer.Form())};
+        for (const auto& [widget, property, value] : steps) {
+            designer.Set(widget, property, value);
+            states.append(ValuesOf(*designer.Form()));
+        }
+
+        for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+            designer.History().undo();
+            QCOMPARE(Differences(ValuesOf(*designer.Form()), states[i]), "");
+            QCOMPARE(Lost(designer), "");
+        }
+        QCOMPARE(designer.Stored(edit), QStringList());
+        designer.History().setIndex(designer.History().count());
+        QCOMPARE(Differences(ValuesOf(*designer.Form()), states.last()), "");
+    }
+
+    void ARefusedValueIsReportedOnce()
+    {
+        const RecordedServices services;
+        Designer designer;
+        auto* edit = Drop<TSEdit>(designer);
+        designer.Set(edit, "NumericType", ntInteger);
+        designer.Set(edit, "MinValue", 5LL);
+        QCOMPARE(Lost(designer), "");
+        QCOMPARE(services.Messages, QStringList{"最小値が最大値を上回っています"});
+    }
+
+    void InheritedColoursStayInherited()
+    {
+        Designer designer;
+        auto* panel = Drop<TPanel>(designer);
+        auto* label = Drop<TKvAVLabel>(designer, panel);
+        designer.Set(panel, "Color", QColor(Qt::yellow));
+        designer.Set(panel, "FontColor", QColor(Qt::blue));
+        QCOMPARE(label->Color(), Qt::yellow);
+        QCOMPARE(designer.Stored(label), QStringList{"Caption"});
+        QCOMPARE(Lost(designer), "");
+    }
+
+    void APanelSavesWhatItsEditMadeOfIt()
+    {
+        Designer designer;
+        auto* panel = Drop<TPanel>(designer);
+        auto* edit = Drop<TSEdit>(designer, panel);
+        designer.Set(edit, "InActiveColor", QColor(Qt::green));
+        designer.Set(edit, "FitToParent", true);
+        QCOMPARE(panel->Color(), Qt::green);
+        QCOMPARE(Lost(designer), "");
+    }
+
+    void LinksFollowARename()
+    {
+        Designer first;
+        first.Set(Drop<TSEdit>(first), "mvRight", "comboBox");
+        first.Set(Drop<TTextureLabel>(first), "FocusControl", "comboBox");
+        Drop<TSComboBox>(first);
+
+        Designer designer(first.Save());
+        designer.Set(designer.Form()->findChild<TSComboBox*>(), "objectName", "Unit");
+        QVERIFY(!designer.Save().contains("comboBox"));
+        const auto form = LoadForm(designer.Save());
+        QCOMPARE(form->findChild<TSEdit*>()->mvRight(), form->findChild<QWidget*>("Unit"));
+        QCOMPARE(form->findChild<TTextureLabel*>()->FocusControl(), form->findChild<QWidget*>("Unit"));
+
+        designer.History().undo();
+        QVERIFY(!designer.Save().contains("Unit"));
+    }
+
+    void CollectionEditorMakesOneUndoableEdit()
+    {
+        Designer designer;
+        auto* grid = Drop<TSDBGrid>(designer);
+        const Values dropped = ValuesOf(*designer.Form());
+        const int columns = grid->GridColumns()->Count();
+
+        const QDialog* dialog = designer.DoubleClick(grid);
+        QVERIFY(dialog);
+        for (const char* title : {"Qty", "Name", "Spare"}) {
+            Click(dialog, "Add");
+            Enter(dialog, "Text", title);
+        }
+        Click(dialog, "Remove");
+        Click(dialog, "Move Up");
+        dialog->findChild<QListWidget*>()->setCurrentRow(columns + 1);
+        Enter(dialog, "NumericType", "ntgInteger");
+        QCOMPARE(Row(dialog, "MaxValue")->text(1), "2147483647");
+        Enter(dialog, "MaxValue", "999");
+        Enter(dialog, "Width", "wide");
+        Row(dialog, "Need")->setCheckState(1, Qt::Checked);
+        Row(dialog, "ctgConmma")->setCheckState(1, Qt::Unchecked);
+        QVERIFY(dialog->findChild<QListWidget*>()->currentItem()->text().endsWith("Qty"));
+        Click(dialog, "OK");
+
+        QCOMPARE(grid->GridColumns()->Count(), columns + 2);
+        const auto* qty = static_cast<TGridColumn*>(grid->GridColumns()->Item(columns + 1));
+        QVERIFY(qty->Text() == "Qty" && qty->NumericType() == ntgInteger && qty->Need());
+        QVERIFY(qty->MaxValue() == 999 && qty->Width() == 64 && !qty->CharTypes().testFlag(ctgConmma));
+        QVERIFY(designer.Save().contains(R"(<stringlist notr="true">)"));
+        QCOMPARE(Lost(designer), "");
+
+        const Values edited = ValuesOf(*designer.Form());
+        dialog = designer.DoubleClick(grid);
+        Click(dialog, "Remove");
+        Click(dialog, "Cancel");
+        QCOMPARE(Differences(ValuesOf(*designer.Form()), edited), "");
+        designer.History().undo();
+        QCOMPARE(Differences(ValuesOf(*designer.Form()), dropped), "");
+    }
+};
+
+QTEST_MAIN(DesignerTest)
+#include "DesignerTest.moc"

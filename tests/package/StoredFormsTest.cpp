@@ -1,0 +1,112 @@
+// A form gives the same values whichever way it is loaded.
+#include "Designer.h"
+#include "FullForm.h"
+#include "Values.h"
+#include "ui_AllTranslatedForm.h"
+#include "ui_AsSavedForm.h"
+#include "ui_HandWritten.h"
+#include "ui_NoneTranslatedForm.h"
+
+#include <kivaro/platform/forms/Palette.h>
+#include <support/RecordedServices.h>
+
+#include <QTest>
+
+using namespace Kivaro;
+
+namespace {
+
+QString Read(const QString& name)
+{
+    QFile file(QStringLiteral(FORM_DIRECTORY "/%1.ui").arg(name));
+    return file.open(QFile::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+/// Calls `check` with the form as uic compiles it, as QUiLoader loads it, as the designer opens it, and
+/// as QUiLoader loads what the designer then saves.
+template <class Compiled>
+void ForEachLoader(const QString& name, const std::function<void(const char* loader, QWidget& form)>& check)
+{
+    const RecordedServices services;
+    QWidget compiled;
+    Compiled().setupUi(&compiled);
+    check("uic", compiled);
+    compiled.show();
+    QCoreApplication::processEvents();
+    check("uic, shown", compiled);
+
+    check("QUiLoader", *LoadForm(Read(name)));
+    const Designer reopened(Read(name));
+    check("designer", *reopened.Form());
+    check("saved again", *LoadForm(reopened.Save()));
+    QCOMPARE(services.Messages + services.Exceptions, QStringList());
+}
+
+} // namespace
+
+class StoredFormsTest : public QObject
+{
+    Q_OBJECT
+
+    template <class Compiled>
+    void CheckFullForm(FullFormVariant variant, const QString& name)
+    {
+        Values designed;
+        {
+            const RecordedServices refusals;
+            Designer designer;
+            DesignFullForm(designer, variant);
+            designed = ValuesOf(*designer.Form());
+            NoteChanges(*designer.Form());
+        }
+        QStringList failures;
+        ForEachLoader<Compiled>(name, [&](const char* loader, QWidget& form) {
+            if (const QString lost = Differences(ValuesOf(form), designed); !lost.isEmpty()) {
+                qWarning("%s through %s:\n%s", qPrintable(name), loader, qPrintable(lost));
+                failures.append(loader);
+            }
+        });
+        QCOMPARE(failures.join(", "), "");
+    }
+
+    void NoteChanges(const QWidget& form)
+    {
+        for (const auto& entry : Platform::RegisteredComponents()) {
+            const std::unique_ptr<QWidget> fresh(entry.Create(nullptr));
+            for (const QObject* widget : form.children()) {
+                if (widget->metaObject() != entry.Class)
+                    continue;
+                for (const QMetaProperty& property : OwnProperties(*entry.Class))
+                    FEverChanged[widget->objectName() + '.' + property.name()] |=
+                        TextOf(property, *widget) != TextOf(property, *fresh);
+            }
+        }
+    }
+
+    QMap<QString, bool> FEverChanged;
+
+private Q_SLOTS:
+    void EveryValueOfEveryComponentSurvives()
+    {
+        CheckFullForm<Ui::AsSavedForm>(AsSaved, "AsSavedForm");
+        CheckFullForm<Ui::AllTranslatedForm>(AllTranslated, "AllTranslatedForm");
+        CheckFullForm<Ui::NoneTranslatedForm>(NoneTranslated, "NoneTranslatedForm");
+        // A property that stayed at its default would have survived without being stored.
+        QCOMPARE(FEverChanged.keys(false).join(' '), "");
+    }
+
+    void HandWrittenFormIsReadInItsOrder()
+    {
+        ForEachLoader<Ui::HandWritten>("HandWritten", [](const char* loader, QWidget& form) {
+            const auto* price = form.findChild<TSEdit*>("Price");
+            const auto* due = form.findChild<TSEdit*>("Due");
+            QVERIFY2(price && due, loader);
+            QVERIFY2(price->fpLength() == 2 && price->NumericType() == ntExtend, loader);
+            QVERIFY2(due->MaxLength() == 10, loader);
+            QVERIFY2(price->mvRight() == due && due->mvLeft() == price, loader);
+        });
+    }
+};
+
+QTEST_MAIN(StoredFormsTest)
+#include "StoredFormsTest.moc"

@@ -52,8 +52,10 @@ private Q_SLOTS:
         ScratchDrive drive({"User/Temp/"});
         drive.Make("on-no-drive/");
         const auto restore = qScopeGuard([old = QDir::tempPath()] { qputenv("TMPDIR", old.toUtf8()); });
-        const std::pair<QByteArray, QString> cases[]{
-            {"c/User/Temp/", R"(C:\User\Temp\)"}, {"c", R"(C:\)"}, {"on-no-drive", ""}};
+        const std::pair<QByteArray, QString> cases[]{{"c/User/Temp/", R"(C:\User\Temp\)"},
+                                                     {"c/User/Gone", R"(C:\User\Gone\)"},
+                                                     {"c", R"(C:\)"},
+                                                     {"on-no-drive", ""}};
         for (const auto& [folder, expected] : cases) {
             qputenv("TMPDIR", drive.Path(folder));
             QCOMPARE(GetLongTempPath(), expected);

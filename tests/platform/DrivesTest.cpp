@@ -64,6 +64,15 @@ nas:/export /home nfs4 rw 0 0
                                      "/run/media/sato/MY KEY removable", "/tmp ram"}));
     }
 
+    void theRootIsADriveEvenWithoutALineOfItsOwn()
+    {
+        for (const char* table : {"", "proc /proc proc rw 0 0\n", "/dev/xvds1 /home ext4 rw 0 0\n"}) {
+            const TMount first = ParseMountTable(table).value(0);
+            QCOMPARE(first.MountPoint, "/");
+            QCOMPARE(first.Kind, TDriveKind::Fixed);
+        }
+    }
+
     void aLetterNeverComesToMeanAnotherDisk()
     {
         ScratchDrive drive;
@@ -183,9 +192,9 @@ nas:/export /home nfs4 rw 0 0
         ScratchDrive drive({"closed/inner/", "theirs", "ours"});
         drive.Restrict("c/closed", 0);
         drive.Restrict("c/ours", 0666);
-        // Somebody may write it, but neither its owner nor a stranger.
-        drive.Restrict("c/theirs", geteuid() == 0 ? 0644 : 0464);
-        const auto user = drive.AsOrdinaryUser();
+        // Somebody may write it, but not its owner.
+        drive.Restrict("c/theirs", 0464);
+        const auto user = ScratchDrive::AsOrdinaryUser();
 
         const Folder root = Folder::Root("C:");
         QCOMPARE(root.SubFolders(faDirectory), QStringList{"closed"});

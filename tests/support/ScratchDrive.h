@@ -6,11 +6,13 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
-#include <sys/fsuid.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 /// While it lives, the machine has one drive, C:, which is the folder "c" of a temporary folder.
@@ -68,14 +70,18 @@ public:
         Mounts.append({Path(folder), kind, share, domain});
     }
 
-    /// Permissions do not bind root. Until the returned guard dies, the kernel checks this thread's
-    /// file accesses as those of "nobody". For any other user nothing changes, nor needs to.
-    [[nodiscard]] auto AsOrdinaryUser() const
+    /// Permissions do not bind root. Until the returned guard dies, this thread goes without its
+    /// privileges and is merely the owner of the files. Any other user has none to lose.
+    [[nodiscard]] static auto AsOrdinaryUser()
     {
-        constexpr uid_t nobody = 65534;
-        chmod(Path({}).constData(), 0755);
-        setfsuid(nobody);
-        return qScopeGuard([] { setfsuid(geteuid()); });
+        __user_cap_header_struct thisThread{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> held{};
+        syscall(SYS_capget, &thisThread, held.data());
+        auto dropped = held;
+        for (__user_cap_data_struct& word : dropped)
+            word.effective = 0;
+        syscall(SYS_capset, &thisThread, dropped.data());
+        return qScopeGuard([thisThread, held]() mutable { syscall(SYS_capset, &thisThread, held.data()); });
     }
 
     QList<Kivaro::Platform::TMount> Mounts;

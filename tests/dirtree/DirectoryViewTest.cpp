@@ -2,9 +2,12 @@
 
 #include "TreeSupport.h"
 #include "support/Clerk.h"
+#include "support/RecordedServices.h"
 #include "support/ScratchDrive.h"
 
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace Kivaro;
 using namespace Kivaro::Platform;
@@ -136,13 +139,18 @@ private Q_SLOTS:
         row("D:\\", "", false);
         row("\\\\server", "", false);
         row("", "", false);
+        row(" \\ \\tokyo\\sales\\plans", "\\\\TOKYO\\SALES\\Plans\\", false);
+        row("　\\\\tokyo\\sales", "", false);
     }
 
     void expandDirectory()
     {
         QFETCH(QString, path);
         ScratchDrive drive({"Office/Sales/2024/", "Sales/", "Data/", "data/", "[D:]/"});
+        drive.Mount("share", TDriveKind::Remote, "\\\\tokyo\\sales", "hq");
+        drive.Make("share/Plans/");
         TDirectoryView tree;
+        tree.SetDriveType(TDirectoryView::dtDRIVE_FIXED | TDirectoryView::dtDRIVE_SHAREFOLDER);
         tree.SetActive(true);
 
         TTreeNode* node = tree.ExpandDirectory(path);
@@ -232,7 +240,7 @@ private Q_SLOTS:
         TDirectoryView tree;
         tree.SetSearchFile("*.id");
         {
-            const auto user = drive.AsOrdinaryUser();
+            const auto user = ScratchDrive::AsOrdinaryUser();
             tree.SetActive(true);
             tree.SetSelected(tree.ExpandDirectory("C:\\closed"));
         }
@@ -304,6 +312,38 @@ private Q_SLOTS:
         tryWith(&TDirectoryView::OnChange);
         tryWith(&TDirectoryView::OnExpanding);
         tryWith(&TDirectoryView::OnCollapsing);
+    }
+
+    void directoryFollowsTheSelectionWhateverHandlersDo()
+    {
+        ScratchDrive drive({"a/a.id", "b/b.id", "b/b.txt", "c/c.id"});
+        const RecordedServices services;
+        const auto afterClickOnB = [](auto event, auto handler) {
+            TDirectoryView tree;
+            tree.SetSearchFile("*.id");
+            tree.SetActive(true);
+            tree.SetSelected(tree.ExpandDirectory("C:\\a"));
+            connect(
+                &tree, event, &tree, [&] { handler(tree); }, Qt::SingleShotConnection);
+            Clerk(tree).Click(*tree.viewport(), TextOf(tree, "b"));
+            return QStringList{tree.selectedItems().first()->text(0), tree.Selected()->Text(),
+                               tree.Directory() + tree.FileName()}
+                .join(' ');
+        };
+        const auto fail = [](TDirectoryView&) { throw std::runtime_error("unreadable"); };
+        const auto goBack = [](TDirectoryView& tree) { tree.SetSelected(NodeNamed(tree, "a")); };
+        const auto goOn = [](TDirectoryView& tree) { tree.SetSelected(NodeNamed(tree, "c")); };
+        const auto searchAgain = [](TDirectoryView& tree) { tree.SetSearchFile("*.txt"); };
+
+        const auto tryWith = [&](auto event) {
+            QCOMPARE(afterClickOnB(event, fail), "b b C:\\b\\b.id");
+            QCOMPARE(afterClickOnB(event, goBack), "a a C:\\a\\a.id");
+            QCOMPARE(afterClickOnB(event, goOn), "c c C:\\c\\c.id");
+            QCOMPARE(afterClickOnB(event, searchAgain), "b b C:\\b\\b.txt");
+        };
+        tryWith(&TDirectoryView::OnChanging);
+        tryWith(&TDirectoryView::OnFind);
+        tryWith(&TDirectoryView::OnChange);
     }
 
     void picturesFollowTheImageSize()

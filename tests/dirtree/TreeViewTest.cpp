@@ -2,6 +2,7 @@
 #include "support/Clerk.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -85,6 +86,46 @@ private Q_SLOTS:
         tree.SetRightClickSelect(true);
         clerk.Click(*tree.viewport(), TextOf(tree, "two"), Qt::RightButton);
         QCOMPARE(tree.SelectedText(), "two");
+    }
+
+    void withoutButtonsOnlyADoubleClickOpens()
+    {
+        QWidget form;
+        Tree tree(form);
+        tree.SetShowButtons(false);
+        Clerk clerk(form);
+        const auto doubleClick = [&](const char* text, Qt::MouseButton button) {
+            QTest::mouseDClick(form.windowHandle(), button, {},
+                               tree.viewport()->mapTo(&form, TextOf(tree, text)));
+        };
+        clerk.Click(*tree.viewport(), ButtonOf(tree, "one"));
+        doubleClick("two", Qt::LeftButton);
+        doubleClick("two", Qt::RightButton);
+        QCOMPARE(Outline(tree), "one(inner) two+(other)");
+    }
+
+    void theSelectionScrollsIntoViewSideways()
+    {
+        QWidget form;
+        Tree tree(form);
+        QTreeWidgetItem* deepest = NodeNamed(tree, "inner");
+        for (int level = 0; level < 40; ++level) {
+            deepest->addChild(new TTreeNode(QString::number(level), 0));
+            deepest = deepest->child(0);
+        }
+        Clerk clerk(form);
+        const auto shows = [&](const char* text) {
+            return tree.viewport()->rect().contains(TextOf(tree, text));
+        };
+        tree.SetFocus();
+        tree.SetSelected(TTreeNode::Of(deepest));
+        QVERIFY(shows("39"));
+
+        const int scrolled = tree.horizontalScrollBar()->value();
+        clerk.Press(Qt::Key_Up);
+        QCOMPARE(tree.horizontalScrollBar()->value(), scrolled);
+        clerk.Press(Qt::Key_Home);
+        QVERIFY(shows("one"));
     }
 
     void autoExpandFollowsTheSelection()

@@ -1,8 +1,7 @@
 #include <kivaro/dirtree/NodeImages.h>
 
+#include <kivaro/platform/canvas/TImageList.h>
 #include <kivaro/shared/SmoothResample.h>
-
-#include <QBitmap>
 
 namespace Kivaro::DirectoryView {
 
@@ -13,9 +12,7 @@ QList<QPixmap> LoadNodeImages(int size)
         const QImage picture(QString::asprintf(":/kivaro/dirtree/BITMAP%02d.png", i));
         if (picture.isNull())
             return {};
-        QPixmap image = QPixmap::fromImage(SmoothResample(picture, size, size));
-        image.setMask(image.createMaskFromColor(Qt::white));
-        images.append(image);
+        images.append(QPixmap::fromImage(Platform::Masked(SmoothResample(picture, size, size), Qt::white)));
     }
     return images;
 }

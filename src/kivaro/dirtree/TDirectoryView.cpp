@@ -111,8 +111,8 @@ void TDirectoryView::SetImageSize(int value)
 
 void TDirectoryView::SetSearchFile(const QString& value)
 {
-    if (StoreIfChanged(FSearchFile, value) && !Designing() && Selected())
-        CanChange(Selected());
+    if (StoreIfChanged(FSearchFile, value) && !Designing() && Highlighted())
+        CanChange(Highlighted());
 }
 
 // The roots
@@ -202,7 +202,8 @@ bool TDirectoryView::CanChange(TTreeNode* node)
 {
     const QPersistentModelIndex alive = Watch(node);
     TCustomTreeView::CanChange(node);
-    if (!alive.isValid())
+    // A handler that has selected another node has had that one searched.
+    if (!alive.isValid() || node != Highlighted())
         return true;
 
     // Copies, so that each handler gets the same values whatever an earlier one selects.

@@ -1,5 +1,6 @@
 #include <kivaro/dirtree/logic/TreePath.h>
 
+#include <kivaro/platform/conversions/Strings.h>
 #include <kivaro/shared/Text.h>
 
 namespace Kivaro::DirectoryView {
@@ -27,7 +28,7 @@ TreePath TreePath::Parse(const QString& path)
 {
     const QStringList parts = PartsOf(path);
     const bool isShare =
-        parts.size() >= ShareRootParts && parts[0].trimmed().isEmpty() && parts[1].trimmed().isEmpty();
+        parts.size() >= ShareRootParts && Platform::IsBlank(parts[0]) && Platform::IsBlank(parts[1]);
 
     TreePath result =
         isShare ? TreePath{QStringLiteral("\\\\%1\\%2").arg(parts[2], parts[3]), parts.mid(ShareRootParts)}

@@ -2,11 +2,14 @@
 
 #include <kivaro/platform/Services.h>
 #include <kivaro/platform/controls/TreeViewPainting.h>
+#include <kivaro/platform/controls/WidgetColors.h>
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace Kivaro::Platform {
@@ -21,6 +24,7 @@ constexpr int RowsMeasured = 100;
 TCustomTreeView::TCustomTreeView(QWidget* parent) : WinControlOn<QTreeWidget>(parent)
 {
     setItemDelegate(new TreeNodeDelegate(this));
+    setPalette(WindowPalette());
     setUniformRowHeights(true);
     viewport()->setAttribute(Qt::WA_Hover);
     SetReadOnly(false);
@@ -66,20 +70,24 @@ void TCustomTreeView::DeleteChildren(QTreeWidgetItem* parent)
     qDeleteAll(parent->takeChildren());
 }
 
+bool TCustomTreeView::Ask(Question event, TTreeNode* node)
+{
+    // Qt has made the change already, so a handler that throws must not cut short what goes with it.
+    bool allow = true;
+    Guarded([&] { Q_EMIT(this->*event)(this, node, allow); });
+    return allow;
+}
+
 // Opening and closing
 
 bool TCustomTreeView::CanExpand(TTreeNode* node)
 {
-    bool allow = true;
-    Q_EMIT OnExpanding(this, node, allow);
-    return allow;
+    return Ask(&TCustomTreeView::OnExpanding, node);
 }
 
 bool TCustomTreeView::CanCollapse(TTreeNode* node)
 {
-    bool allow = true;
-    Q_EMIT OnCollapsing(this, node, allow);
-    return allow;
+    return Ask(&TCustomTreeView::OnCollapsing, node);
 }
 
 // Qt only tells afterwards, but nothing has been painted yet, so a refusal can still take it back.
@@ -125,10 +133,33 @@ void TCustomTreeView::scrollTo(const QModelIndex& index, ScrollHint hint)
         if (!isExpanded(above))
             return;
     }
+    // Qt aims at the column, whose start may be far from a deep node.
+    const int sideways = horizontalScrollBar()->value();
     QTreeWidget::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(sideways);
+    if (index.isValid())
+        ScrollSidewaysTo(index);
+}
+
+/// Scrolls no further than it takes to show the node's button and as much of its text as fits.
+void TCustomTreeView::ScrollSidewaysTo(const QModelIndex& index)
+{
+    // The range must take in the rows that have just come into view.
+    header()->resizeSections(QHeaderView::ResizeToContents);
+    updateGeometries();
+
+    const int start = QStyle::visualRect(layoutDirection(), viewport()->rect(), visualRect(index)).left();
+    const int overhang = start + sizeHintForIndex(index).width() - viewport()->width();
+    const int distance = std::min(std::max(overhang, 0), start - indentation());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + distance);
 }
 
 // The selection
+
+TTreeNode* TCustomTreeView::Highlighted() const
+{
+    return NodeAt(selectionModel()->selectedIndexes().value(0));
+}
 
 void TCustomTreeView::SetSelected(TTreeNode* node)
 {
@@ -140,30 +171,30 @@ void TCustomTreeView::SetSelected(TTreeNode* node)
 
 bool TCustomTreeView::CanChange(TTreeNode* node)
 {
-    bool allow = true;
-    Q_EMIT OnChanging(this, node, allow);
-    return allow;
+    return Ask(&TCustomTreeView::OnChanging, node);
 }
 
 void TCustomTreeView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QTreeWidget::selectionChanged(selected, deselected);
-    const QModelIndex target = selectionModel()->selectedIndexes().value(0);
-    if (!NodeAt(target)) {
+    const TTreeNode* target = Highlighted();
+    if (!target) {
         FSelected = QModelIndex();
         FChangeTimer.stop();
-    } else if (target != FSelected) {
-        Guarded([&] { ChangeSelection(target); });
+    } else if (!selected.isEmpty() && !FUndoing) {
+        Guarded([&] { ChangeSelection(Watch(target)); });
     }
 }
 
 void TCustomTreeView::ChangeSelection(const QPersistentModelIndex& target)
 {
-    const bool allowed = CanChange(NodeAt(target));
+    bool allowed = true;
+    Guarded([&] { allowed = CanChange(NodeAt(target)); });
     // A handler may have deleted the node or selected another.
-    if (!target.isValid() || !selectionModel()->isSelected(target))
+    if (!target.isValid() || NodeAt(target) != Highlighted())
         return;
     if (!allowed) {
+        const QScopedValueRollback undoing(FUndoing, true);
         selectionModel()->setCurrentIndex(FSelected, QItemSelectionModel::ClearAndSelect);
         return;
     }
@@ -234,8 +265,23 @@ QModelIndex TCustomTreeView::moveCursor(CursorAction action, Qt::KeyboardModifie
 
 void TCustomTreeView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton || (event->button() == Qt::RightButton && FRightClickSelect))
+    const bool left = event->button() == Qt::LeftButton;
+    if (!left && !(event->button() == Qt::RightButton && FRightClickSelect))
+        return;
+
+    // Qt takes any press before a node for one on its button, even when there is none to be seen.
+    const QModelIndex row = indexAt(event->pos());
+    const bool beforeNode = row.isValid() && !visualRect(row).contains(event->pos());
+    if (beforeNode && !(left && FShowButtons))
+        setCurrentIndex(row);
+    else
         QTreeWidget::mousePressEvent(event);
+}
+
+void TCustomTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 void TCustomTreeView::mouseMoveEvent(QMouseEvent* event)

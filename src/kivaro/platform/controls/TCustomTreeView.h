@@ -11,6 +11,9 @@ namespace Kivaro::Platform {
 /// A QTreeWidget of one column and one selected node, whose descendant is asked before a node opens,
 /// closes or becomes the selection. It may replace a node's children each time the node opens.
 ///
+/// A handler may rebuild the nodes, but must leave the tree itself to `deleteLater`: Qt is still at work in
+/// it.
+///
 /// It publishes no properties, so that a descendant decides the order in which they are stored.
 class KIVARO_EXPORT TCustomTreeView : public WinControlOn<QTreeWidget>
 {
@@ -72,10 +75,14 @@ Q_SIGNALS:
 protected:
     explicit TCustomTreeView(QWidget* parent);
 
-    /// Each raises its event and returns the handler's answer. A handler may delete the node.
+    /// Each raises its event and returns the handler's answer. A handler may delete the node. One that
+    /// throws has its error shown and refuses nothing.
     virtual bool CanExpand(TTreeNode* node);
     virtual bool CanCollapse(TTreeNode* node);
     virtual bool CanChange(TTreeNode* node);
+
+    /// The same as `Selected`, except during `CanChange`, when it is the new node already.
+    TTreeNode* Highlighted() const;
 
     /// All of one size, which the rows make room for.
     void SetImages(const QList<QPixmap>& images);
@@ -91,6 +98,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -106,12 +114,16 @@ private:
     using QTreeWidget::expandRecursively;
     using QTreeWidget::expandToDepth;
 
+    using Question = void (TCustomTreeView::*)(QObject*, TTreeNode*, bool&);
+
     TTreeNode* NodeAt(const QModelIndex& index) const;
+    bool Ask(Question event, TTreeNode* node);
     void Toggled(const QModelIndex& index, bool expanded);
     void ChangeSelection(const QPersistentModelIndex& target);
     void FollowSelection(const QPersistentModelIndex& previous, const QPersistentModelIndex& target);
     void ReportChange();
     TTreeNode* Reveal(TTreeNode* node);
+    void ScrollSidewaysTo(const QModelIndex& index);
 
     QPersistentModelIndex FSelected;
     QList<QPixmap> FImages;

@@ -116,6 +116,13 @@ void TSDBGrid::SizeChanged(int oldColCount, int oldRowCount)
     });
 }
 
+void TSDBGrid::LayoutChanged()
+{
+    UpdateColumns();
+    if (FCancelCell != TGridCoord{Col(), Row()})
+        Remember(Col(), Row());
+}
+
 void TSDBGrid::ColWidthsChanged()
 {
     if (InColWidthsChanged || FColAdd)

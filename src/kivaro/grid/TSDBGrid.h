@@ -285,7 +285,7 @@ protected:
     void Loaded() override;
     void CellsChanged(int col, int row) override;
     void SizeChanged(int oldColCount, int oldRowCount) override;
-    void LayoutChanged() override { UpdateColumns(); }
+    void LayoutChanged() override;
     void ColWidthsChanged() override;
     void Resize() override;
     void RowMoved(int from, int to) override;
@@ -354,6 +354,7 @@ private:
     bool SelectCurrentCell();
     bool MayEnter(Platform::TGridCoord cell);
     void EnterCell(Platform::TGridCoord cell);
+    void DressEditor(const TGridColumn& column, const QColor& background);
     std::optional<Platform::TGridCoord> CandidateAfter(Platform::TGridCoord cell) const;
     bool SkipFrom(Platform::TGridCoord cell);
     void SkippedToEdge();

@@ -49,6 +49,7 @@ bool TSDBGrid::SelectCurrentCell()
 {
     const QScopedValueRollback inhibit(FInhibitSelectCell, false);
     SetCancel(Col(), Row());
+    DressEditor(CurrentColumn(), FocusedEditColor);
     return MoveColRow(Col(), Row(), true, false);
 }
 
@@ -66,12 +67,15 @@ void TSDBGrid::EnterCell(TGridCoord cell)
 {
     SetCancel(cell.X, cell.Y);
     SetFormat(false);
+    DressEditor(Column(cell.X), FocusedEditColor);
+}
 
-    const TGridColumn& column = Column(cell.X);
+void TSDBGrid::DressEditor(const TGridColumn& column, const QColor& background)
+{
     SetImeMode(column.ImeMode());
     if (TInplaceEdit* editor = InplaceEditor(); editor && Focused()) {
         editor->setFont(WithFontHeight(font(), column.CellFontHeight()));
-        editor->SetColor(FocusedEditColor);
+        editor->SetColor(background);
         SetPaletteColor(*editor, QPalette::Text, column.CellFontColor());
         editor->SetCharCase(column.CharCase());
         editor->SetAutoSelect(column.AutoSelect());
@@ -266,10 +270,8 @@ void TSDBGrid::DoEnter()
         return;
 
     CreateEditor();
-    SetImeMode(CurrentColumn().ImeMode());
-    // This is the editor's colour for as long as the cell is in error and so cannot be entered.
-    if (TInplaceEdit* editor = InplaceEditor())
-        editor->SetColor(FTwoTone && Row() % 2 == 0 ? FTwoToneColor : Color());
+    // A cell in error is not entered, but the user types into it all the same.
+    DressEditor(CurrentColumn(), FTwoTone && Row() % 2 == 0 ? FTwoToneColor : Color());
     ApplicationComponent = this;
 
     const QScopedValueRollback direction(FDirection, crUp);

@@ -78,6 +78,11 @@ void TStringGrid::SetFixed(GridAxis& axis, int value)
     if (axis.Fixed() == old)
         return;
     axis.SetFirst(0);
+    // A cursor in the first data column or row keeps to it.
+    if (&axis == &FCols && Col() == old)
+        PlaceCursor(FixedCols(), Row());
+    else if (&axis == &FRows && Row() == old)
+        PlaceCursor(Col(), FixedRows());
     Rearrange();
     LayoutChanged();
 }

@@ -1,0 +1,427 @@
+#include "Sheet.h"
+
+#include <kivaro/shared/Globals.h>
+
+#include <QRandomGenerator>
+
+class GridKeysTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aClerkTypesLinesAndRowsAppendThemselves_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("tabs");
+        QTest::newRow("Return") << "\n" << false;
+        QTest::newRow("Tab") << "\t" << false;
+        QTest::newRow("Tab with goTabs") << "\t" << true;
+    }
+    void aClerkTypesLinesAndRowsAppendThemselves()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, tabs);
+        Sheet s;
+        s.Grid.SetOptions(s.Grid.Options().setFlag(TSDBGrid::goTabs, tabs));
+        s.Grid.SetRowCount(3);
+        s.Grid.SetAutoAppendLine(true);
+        s.Column(3).SetNeed(true);
+        Clerk& clerk = s.Enter();
+
+        clerk.Type(QString("A 1200 x ").replace(' ', key));
+        QCOMPARE(s.Events(),
+                 "modified 1/1, select 2/1, modified 2/1, select 3/1, modified 3/1, select 1/1, select 1/2");
+        clerk.Type(QString("B 5 ").replace(' ', key));
+        s.Events();
+        clerk.Type("y" + key);
+        QCOMPARE(s.Events(), "modified 3/2, select 3/3, select 1/3, appended 1/3");
+        QCOMPARE(QStringList({s.Texts(0), s.Texts(1), s.Texts(2), s.Texts(3)}).join(' '),
+                 "1|2|3 A|B| 1,200|5| x|y|");
+        QCOMPARE(clerk.Focus(), s.Grid.InplaceEditor());
+    }
+
+    void aNumberIsEditedWithoutSeparators()
+    {
+        Sheet s;
+        s.Grid.Cell(2, 1)->SetAsInteger(1234);
+        Clerk& clerk = s.Enter();
+        clerk.Type("\n");
+        QCOMPARE(s.Grid.InplaceEditor()->selectedText(), "1234");
+        QCOMPARE(s.Grid.OldData(), "1,234");
+        clerk.Type("\n");
+        QCOMPARE(s.Grid.Cells(2, 1), "1,234");
+        QCOMPARE(s.Events(), "select 2/1, select 3/1");
+    }
+
+    void onlyFixedKeysKeepWhatWasTyped()
+    {
+        Sheet s;
+        s.Grid.SetField("Code", 1, "old");
+        Clerk& clerk = s.Enter();
+        int changes = 0;
+        clerk.Type("new");
+        QVERIFY(s.Grid.Modified() && s.Grid.Cells(1, 1) == "new");
+        s.On(&TSDBGrid::OnChanged, [&] { ++changes; });
+        clerk.Press(Qt::Key_Escape);
+        QVERIFY(changes == 1 && !s.Grid.Modified() && s.Grid.InplaceEditor()->text() == "old");
+
+        clerk.Type("er");
+        clerk.Press(Qt::Key_Down);
+        clerk.Type("lost");
+        QCOMPARE(ApplicationComponent, &s.Grid);
+        clerk.Click(s.After);
+        QVERIFY(!ApplicationComponent && !s.Grid.EditorMode());
+        QCOMPARE(s.Texts(1), "old||");
+
+        s.Column(1).SetFixedKeys(ekgDown);
+        s.Grid.SetFocus();
+        clerk.Type("kept");
+        clerk.Press(Qt::Key_Down);
+        clerk.Type("lost\n");
+        QCOMPARE(s.Texts(1), "old|kept|");
+        QCOMPARE(s.Cursor(), QPoint(2, 3));
+    }
+
+    void arrowsLeaveOnlyAtTheEdgeOfTheText()
+    {
+        Sheet s;
+        Clerk& clerk = s.Enter(1, 2);
+        clerk.Type("ac");
+        clerk.Press(Qt::Key_Left);
+        clerk.Type("b");
+        clerk.Press(Qt::Key_Home);
+        QCOMPARE(s.Grid.Cells(1, 2), "abc");
+        clerk.Press(Qt::Key_Left);
+        QCOMPARE(s.Cursor(), QPoint(3, 1));
+        clerk.Press(Qt::Key_Right);
+        QCOMPARE(s.Cursor(), QPoint(1, 2));
+    }
+
+    void refusedCellsKeepTheCursor()
+    {
+        Sheet s;
+        s.Column(2).SetNeed(true);
+        s.Column(2).SetMaxValue(50);
+        Clerk& clerk = s.Enter();
+        clerk.Type("\n\n51\n");
+        QCOMPARE(s.Events(), "select 2/1, ergDataNeed, crFwd, ergMaxValue, crFwd");
+        QCOMPARE(s.Grid.InplaceEditor()->selectedText(), "51");
+
+        s.On(&TSDBGrid::OnModified,
+             [&](QObject*, int c, int r, bool& accept) { accept = s.Grid.Cells(c, r) != "13"; });
+        clerk.Type("13\n");
+        QCOMPARE(s.Cursor(), QPoint(2, 1));
+        clerk.Type("14\n");
+        QCOMPARE(s.Cursor(), QPoint(3, 1));
+        QCOMPARE(s.Grid.ErrorType(), ergNone);
+    }
+
+    void refusedTargetsAreSkipped()
+    {
+        Sheet s;
+        s.Column(2).SetStay(false);
+        s.On(&TSDBGrid::OnSelectCell,
+             [](QObject*, int col, int row, bool& can) { can = col != 3 || row != 2; });
+        Clerk& clerk = s.Enter();
+        clerk.Type("A\n");
+        QCOMPARE(s.Events(), "modified 1/1, modified 1/1, select 3/1");
+        clerk.Press(Qt::Key_Down);
+        QCOMPARE(s.Cursor(), QPoint(3, 3));
+        for (const QPoint expected : {QPoint(1, 3), QPoint(1, 2), QPoint(3, 1)}) {
+            clerk.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(s.Cursor(), expected);
+        }
+
+        // A click has no direction, whatever the last key's was.
+        s.Events();
+        clerk.Click(*s.Grid.viewport(), s.Middle(2, 3));
+        QCOMPARE(s.Cursor(), QPoint(3, 1));
+        QCOMPARE(s.Events(), "");
+    }
+
+    void skippingAppendsOneRow()
+    {
+        Sheet s;
+        s.Grid.SetAutoAppendLine(true);
+        s.Column(3).SetStay(false);
+        Clerk& clerk = s.Enter(2, 3);
+        clerk.Type("1500\n");
+        QCOMPARE(s.Cursor(), QPoint(1, 4));
+        QCOMPARE(s.Texts(2), "||1,500|");
+
+        s.Grid.SetRow(3);
+        s.On(&TSDBGrid::OnSelectCell, [](QObject*, int, int row, bool& can) { can = row != 4; });
+        clerk.Press(Qt::Key_Down);
+        QCOMPARE(s.Cursor(), QPoint(1, 5));
+        QCOMPARE(s.Grid.RowCount(), 6);
+    }
+
+    void theLastCell_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("kept");
+        const auto row = [](Qt::Key key, const char* setting, const char* typed, const char* events,
+                            const char* kept) {
+            QTest::addRow("%x %s %s", key, setting, typed) << key << setting << typed << events << kept;
+        };
+        row(Qt::Key_Return, "off", "1000", "modified 2/3, crFwd", "||1,000");
+        row(Qt::Key_Return, "full", "1000", "modified 2/3", "||1,000");
+        row(Qt::Key_Return, "notIfNull", "", "crFwd", "||");
+        row(Qt::Key_Return, "on", "5001", "ergMaxValue", "||");
+        row(Qt::Key_Return, "off", "5001", "ergMaxValue", "||");
+        row(Qt::Key_Tab, "off", "1000", "crFwd", "||");
+        row(Qt::Key_Tab, "full", "1000", "crFwd", "||");
+        row(Qt::Key_Tab, "notIfNull", "", "", "||");
+        row(Qt::Key_Tab, "notIfNull", "1000", "modified 2/3, select 2/4, select 1/4, appended 1/4",
+            "||1,000|");
+        row(Qt::Key_Tab, "on", "5001", "ergMaxValue", "||");
+        row(Qt::Key_Down, "off", "", "crDown", "||");
+        row(Qt::Key_Down, "notIfNull", "", "crDown", "||");
+        row(Qt::Key_Down, "on", "7", "select 2/4, select 1/4, appended 1/4", "|||");
+        row(Qt::Key_Right, "off", "", "crFwd", "||");
+        row(Qt::Key_Right, "on", "", "select 2/4, select 1/4, appended 1/4", "|||");
+    }
+    void theLastCell()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, setting);
+        QFETCH(QString, typed);
+        Sheet s;
+        s.Grid.SetColCount(3);
+        s.Column(2).SetMaxValue(5000);
+        s.Grid.SetAutoAppendLine(setting != "off");
+        s.Grid.SetAppendIfNull(setting != "notIfNull");
+        s.Grid.SetMaxRows(setting == "full" ? 3 : 4);
+        s.On(&TSDBGrid::OnOutOfCells, [&] { SetFocus(&s.After); });
+
+        Clerk& clerk = s.Enter(2, 3);
+        clerk.Type(typed);
+        clerk.Press(key);
+        QCOMPARE(clerk.Focus() == &s.After, s.Log.join(' ').contains("cr"));
+        QTEST(s.Events(), "events");
+        SetFocus(&s.After);
+        QTEST(s.Texts(2), "kept");
+    }
+
+    void theFirstCellLeadsOut()
+    {
+        Sheet s;
+        Clerk& clerk = s.Enter();
+        clerk.Press(Qt::Key_Up);
+        clerk.Press(Qt::Key_Left);
+        clerk.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(s.Events(), "crUp, crRev, crRev");
+
+        s.Column(1).SetExitKeys(ekgReturn);
+        clerk.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(clerk.Focus(), &s.Before);
+        clerk.Type("\t");
+        QCOMPARE(clerk.Focus(), s.Grid.InplaceEditor());
+        clerk.Type("\t");
+        QCOMPARE(clerk.Focus(), &s.After);
+    }
+
+    void theReturnThatBringsTheFocusMovesNothing()
+    {
+        Sheet s;
+        connect(&s.Before, &QLineEdit::returnPressed, &s.Grid, [&] { s.Grid.SetFocus(); });
+        bool entering = false;
+        s.On(&TSDBGrid::OnSelectCell, [&] { entering = s.Grid.Enterring(); });
+        s.Column(1).SetImeMode(imDisable);
+        Clerk clerk(s.Form);
+        FComposission = true;
+        clerk.Type("\n");
+        QVERIFY(entering);
+        QCOMPARE(s.Cursor(), QPoint(1, 1));
+        QCOMPARE(s.Grid.InplaceEditor()->Color(), FocusedEditColor);
+        QCOMPARE(s.Grid.InplaceEditor()->inputMethodHints(), Qt::ImhLatinOnly);
+        clerk.Type("\n");
+        QCOMPARE(s.Cursor(), QPoint(2, 1));
+
+        // Nor does one that ends a composition, or during which the cell changes.
+        FComposission = true;
+        clerk.Type("\n");
+        clerk.Hold(Qt::Key_Return);
+        clerk.Commit("5");
+        s.Grid.SetCells(2, 1, "6");
+        clerk.Release(Qt::Key_Return);
+        QCOMPARE(s.Cursor(), QPoint(2, 1));
+    }
+
+    void aRequiredFirstCellIsReadyForTyping()
+    {
+        Sheet s;
+        s.Column(1).SetStay(false);
+        s.Column(2).SetNumericType(ntgDontCare);
+        s.Column(2).SetNeed(true);
+        s.Column(2).SetCharCase(ecUpperCase);
+        Clerk(s.Form).Type("\tab\n");
+        QCOMPARE(s.Events(), "ergDataNeed, modified 2/1, select 3/1");
+        QCOMPARE(s.Grid.Cells(2, 1), "AB");
+    }
+
+    void returnMovesOneCellWithOtherOptionsToo()
+    {
+        for (const auto option : {TSDBGrid::goAlwaysShowEditor, TSDBGrid::goEditing}) {
+            Sheet s;
+            s.Grid.SetOptions(s.Grid.Options().setFlag(option, false));
+            s.Grid.SetField("Qty", 1, "99");
+            Clerk& clerk = s.Enter();
+            QVERIFY(!s.Grid.EditorMode());
+            clerk.Type("\n12\n");
+            QCOMPARE(s.Cursor(), QPoint(3, 1));
+            QCOMPARE(s.Grid.Cells(2, 1), option == TSDBGrid::goEditing ? "99" : "12");
+        }
+    }
+
+    void charactersAreFiltered()
+    {
+        Sheet s;
+        s.Column(1).SetCharCase(ecUpperCase);
+        s.Column(1).SetCharTypes(ctgMinus);
+        s.Column(3).SetNumericType(ntgDateymd);
+        Clerk& clerk = s.Enter();
+        clerk.Type("a-'b\n");
+        QCOMPARE(s.Services.Beeps, 1);
+        clerk.Type("1x-");
+        clerk.Press(Qt::Key_Home);
+        clerk.Type("-");
+        clerk.Press(Qt::Key_End);
+        clerk.Type("/234\n2012.4-5\n");
+        QCOMPARE(s.Services.Beeps, 4);
+        QCOMPARE(QStringList({s.Texts(1), s.Texts(2), s.Texts(3)}).join(""), "A-B||-123||2012/04/05||");
+    }
+
+    void maxLengthCutsOnlyWhatTheUserEnters()
+    {
+        Sheet s;
+        s.Column(1).SetMaxLength(4);
+        Clerk& clerk = s.Enter();
+        clerk.Compose("あいう");
+        QCOMPARE(s.Grid.Cells(1, 1), "");
+        clerk.Commit("あいう");
+        QCOMPARE(s.Grid.Cells(1, 1), "あい");
+        s.Grid.InplaceEditor()->selectAll();
+        clerk.Paste("abc𠮷");
+        QCOMPARE(s.Grid.InplaceEditor()->text(), "abc");
+
+        s.Grid.SetField("Code", 1, "longer text");
+        clerk.Press(Qt::Key_Backspace);
+        QCOMPARE(s.Grid.Cells(1, 1), "longer tex");
+    }
+
+    void deleteEmptiesARightAlignedCell()
+    {
+        Sheet s;
+        s.Column(2).SetAlignment(taRightJustify);
+        Clerk& clerk = s.Enter(2, 1);
+        clerk.Type("123");
+        clerk.Press(Qt::Key_Delete);
+        QCOMPARE(s.Grid.Cells(2, 1), "");
+
+        s.Grid.SetField("Qty", 1, "5");
+        s.Grid.InplaceEditor()->setReadOnly(true);
+        clerk.Press(Qt::Key_Delete);
+        clerk.Type("6");
+        QCOMPARE(s.Grid.Cells(2, 1), "5");
+    }
+
+    void aHandlerMayComputeWhileTheUserTypes()
+    {
+        Sheet s;
+        s.Column(3).SetNumericType(ntgInteger);
+        s.Column(2).SetMaxValue(999999);
+        s.On(&TSDBGrid::OnChanged, [&] {
+            const qint64 quantity = s.Grid.Cell(2, 1)->AsInteger();
+            s.Grid.Cell(3, 1)->SetAsInteger(quantity * 2);
+        });
+        s.Enter(2, 1).Type("12345");
+        QCOMPARE(s.Grid.Cells(3, 1), "24,690");
+    }
+
+    void theProgramMovesTheCursor()
+    {
+        Sheet s;
+        Clerk& clerk = s.Enter(3, 1);
+        clerk.Type("x");
+        s.Grid.MoveCell(crRev, ekgReturn);
+        s.Grid.MoveCell(crFwd, ekgReturn);
+        QCOMPARE(s.Events(), "modified 3/1, select 1/2");
+
+        s.Grid.SetCol(2);
+        clerk.Type("1234");
+        s.Events();
+        QVERIFY(s.Grid.FoceMove(3, 1));
+        QCOMPARE(s.Grid.SetFirstColumn(false), 1);
+        QCOMPARE(s.Events(), "select 3/1");
+        QCOMPARE(s.Texts(2) + s.Texts(3), "|1,234|x||");
+
+        s.Column(1).SetNeed(true);
+        QVERIFY(!s.Grid.FoceMove(2, 2));
+        QCOMPARE(s.Grid.SetLastColumn(true), -1);
+        QCOMPARE(s.Cursor(), QPoint(1, 1));
+    }
+
+    void nowhereToStopEndsInTime()
+    {
+        Sheet s;
+        s.Grid.SetRowCount(100'001);
+        Clerk& clerk = s.Enter();
+        for (int col = 1; col < 4; ++col)
+            s.Column(col).SetStay(false);
+        s.Grid.SetMaxRows(std::numeric_limits<int>::max());
+        s.Grid.SetAutoAppendLine(true);
+        clerk.Press(Qt::Key_Down);
+        QCOMPARE(s.Events(), "appended 1/100001");
+    }
+
+    void anyKeysAndHandlersLeaveTheGridSound()
+    {
+        Sheet s;
+        s.Grid.SetAutoAppendLine(true);
+        Clerk& clerk = s.Enter();
+        QRandomGenerator random(3);
+        const auto meddle = [&] {
+            switch (random.bounded(40)) {
+            case 0:
+                return s.Grid.SetRowCount(random.bounded(6));
+            case 1:
+                return s.Grid.SetColCount(random.bounded(6));
+            case 2:
+                return s.Grid.GridColumns()->Clear();
+            case 3:
+                return s.Grid.DeleteLine(-1);
+            case 4:
+                return s.Grid.InsertLine(-1);
+            case 5:
+                throw EInvalidOperation("no");
+            }
+        };
+        const QList handlers{s.On(&TSDBGrid::OnSelectCell, meddle), s.On(&TSDBGrid::OnModified, meddle),
+                             s.On(&TSDBGrid::OnChanged, meddle), s.On(&TSDBGrid::OnOutOfCells, meddle)};
+        const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Left,
+                                Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,     Qt::Key_End,
+                                Qt::Key_1,      Qt::Key_Delete, Qt::Key_PageDown, Qt::Key_Escape};
+        for (int stroke = 0; stroke < 1500; ++stroke) {
+            clerk.Press(keys[random.bounded(int(std::size(keys)))]);
+            QCOMPARE(clerk.Focus(), s.Grid.InplaceEditor());
+            QCOMPARE(s.Grid.InplaceEditor()->text(), s.Grid.Cells(s.Grid.Col(), s.Grid.Row()));
+        }
+
+        for (const auto& handler : handlers)
+            disconnect(handler);
+        s.Grid.SetColCount(1);
+        s.Grid.SetColCount(3);
+        s.Grid.Clear(2, true);
+        s.Grid.FoceMove(1, 1);
+        s.Events();
+        clerk.Type("1\n");
+        QCOMPARE(s.Events(), "modified 1/1, select 2/1");
+    }
+};
+
+QTEST_MAIN(GridKeysTest)
+#include "GridKeysTest.moc"

@@ -3,6 +3,7 @@
 #include "support/Clerk.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -1,10 +1,11 @@
+#include <kivaro/decor/KvStdCtrls.h>
 #include <kivaro/decor/ShapeFigures.h>
-#include <kivaro/decor/TKvShape.h>
 
 #include "support/Clerk.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 #include <climits>
@@ -36,10 +37,10 @@ QString Touched(TKvShape& shape, const QColor& ink)
     return touched;
 }
 
-bool AskForMenu(TKvShape& shape, QContextMenuEvent::Reason reason, QPoint at)
+bool AskForMenu(QWidget& control, QContextMenuEvent::Reason reason, QPoint at)
 {
-    QContextMenuEvent request(reason, at, shape.mapToGlobal(at));
-    return QApplication::sendEvent(&shape, &request) && request.isAccepted();
+    QContextMenuEvent request(reason, at, control.mapToGlobal(at));
+    return QApplication::sendEvent(&control, &request) && request.isAccepted();
 }
 
 } // namespace
@@ -138,6 +139,8 @@ private Q_SLOTS:
         QCOMPARE(menu->pos(), shape.mapToGlobal(QPoint(0, 0)));
         menu->hide();
 
+        QVERIFY(!AskForMenu(shape, QContextMenuEvent::Mouse, {-1, 6}));
+
         const auto handler = connect(&shape, &TKvShape::OnContextPopup,
                                      [](QObject*, QPoint, bool& handled) { handled = true; });
         QVERIFY(AskForMenu(shape, QContextMenuEvent::Mouse, {5, 6}));
@@ -147,6 +150,24 @@ private Q_SLOTS:
         delete menu;
         QCOMPARE(shape.PopupMenu(), nullptr);
         QVERIFY(!AskForMenu(shape, QContextMenuEvent::Mouse, {5, 6}));
+    }
+
+    void theRequestRisesToTheFirstControlWithAMenu()
+    {
+        TTexturePanel panel;
+        TKvAVLabel label(&panel);
+        QMenu menu;
+        menu.addAction("複写");
+        panel.SetPopupMenu(&menu);
+        const Clerk clerk(panel);
+        const auto opener = [&] {
+            AskForMenu(label, QContextMenuEvent::Mouse, {5, 6});
+            menu.hide();
+            return menu.property("PopupComponent").value<QObject*>();
+        };
+        QCOMPARE(opener(), &panel);
+        label.SetPopupMenu(&menu);
+        QCOMPARE(opener(), &label);
     }
 
     // The sanitizers and the time limit judge this one.

@@ -8,7 +8,6 @@
 #include <kivaro/shared/Tags.h>
 
 #include <QAction>
-#include <QMenu>
 
 #include <memory>
 
@@ -31,7 +30,6 @@ class KIVARO_EXPORT TSBtn : public Platform::TGraphicControl, public Tags<int>
     Q_PROPERTY(QString Action READ ActionName WRITE SetActionName)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
-    Q_PROPERTY(QString PopupMenu READ PopupMenuName WRITE SetPopupMenuName)
     Q_PROPERTY(bool AllowAllUp READ AllowAllUp WRITE SetAllowAllUp)
     Q_PROPERTY(bool AVPitch READ AVPitch WRITE SetAVPitch)
     Q_PROPERTY(int Curve READ Curve WRITE SetCurve)
@@ -222,12 +220,6 @@ public:
     QString ActionName() const { return FAction.Name(); }
     void SetActionName(const QString& name);
 
-    /// The menu that a right click opens.
-    QMenu* PopupMenu() const { return FPopupMenu.Get(this); }
-    void SetPopupMenu(QMenu* menu) { FPopupMenu.Set(menu); }
-    QString PopupMenuName() const { return FPopupMenu.Name(); }
-    void SetPopupMenuName(const QString& name) { FPopupMenu.SetName(name); }
-
     /// Free for the application's use, like the other tags.
     QString TagString() const { return FTagString; }
     void SetTagString(const QString& value) { FTagString = value; }
@@ -247,7 +239,6 @@ protected:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y) override;
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     /// For the properties that `sizeHint` depends on.
@@ -301,7 +292,6 @@ private:
 
     Platform::Reference<QAction> FAction;
     std::unique_ptr<TActionLink> FActionLink;
-    Platform::Reference<QMenu> FPopupMenu;
     QString FTagString;
 };
 

@@ -2,8 +2,6 @@
 
 #include <kivaro/button/TSBtn.h>
 
-#include <kivaro/platform/controls/PopupMenu.h>
-
 #include <QPointer>
 #include <QShortcutEvent>
 
@@ -56,11 +54,6 @@ void TSBtn::AcceleratorPressed(const QKeySequence& key)
         }
     }
     Click();
-}
-
-void TSBtn::contextMenuEvent(QContextMenuEvent* event)
-{
-    OpenPopupMenu(*this, Designing() ? nullptr : PopupMenu(), *event);
 }
 
 void TSBtn::Click()

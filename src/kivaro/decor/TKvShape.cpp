@@ -2,9 +2,7 @@
 
 #include <kivaro/decor/ShapeFigures.h>
 #include <kivaro/platform/canvas/Figures.h>
-#include <kivaro/platform/controls/PopupMenu.h>
 
-#include <QContextMenuEvent>
 #include <QPainter>
 
 namespace Kivaro {
@@ -90,25 +88,6 @@ void TKvShape::Paint(QPainter& painter)
         painter.setPen(QPen(colorOf(part.Ink), penWidth, PenStyle()));
         Draw(painter, part);
     }
-}
-
-bool TKvShape::Dispatch(QEvent* event)
-{
-    if (event->type() == QEvent::ContextMenu) {
-        const auto* request = static_cast<QContextMenuEvent*>(event);
-        const bool outside =
-            request->reason() == QContextMenuEvent::Mouse && !rect().contains(request->pos());
-        if (outside || Designing()) {
-            event->ignore();
-            return false;
-        }
-    }
-    return TGraphicControl::Dispatch(event);
-}
-
-void TKvShape::contextMenuEvent(QContextMenuEvent* event)
-{
-    OpenPopupMenu(*this, PopupMenu(), *event);
 }
 
 } // namespace Kivaro

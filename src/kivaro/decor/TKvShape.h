@@ -2,11 +2,9 @@
 
 #include <kivaro/platform/canvas/Colors.h>
 #include <kivaro/platform/controls/TGraphicControl.h>
-#include <kivaro/platform/forms/Reference.h>
 #include <kivaro/shared/Tags.h>
 
 #include <QBrush>
-#include <QMenu>
 #include <QPen>
 
 namespace Kivaro {
@@ -30,7 +28,6 @@ class KIVARO_EXPORT TKvShape : public Platform::TGraphicControl, public Tags<int
     Q_PROPERTY(QColor PenColor READ PenColor WRITE SetPenColor)
     Q_PROPERTY(Qt::PenStyle PenStyle READ PenStyle WRITE SetPenStyle)
     Q_PROPERTY(int PenWidth READ PenWidth WRITE SetPenWidth)
-    Q_PROPERTY(QString PopupMenu READ PopupMenuName WRITE SetPopupMenuName)
     Q_PROPERTY(int RoundCurve READ RoundCurve WRITE SetRoundCurve)
     Q_PROPERTY(Kivaro::TKvShape::TKvShapeType Shape READ Shape WRITE SetShape)
     KIVARO_TAG_PROPERTIES(int)
@@ -102,20 +99,10 @@ public:
     bool Invert3D() const { return FInvert3D; }
     void SetInvert3D(bool value) { SetAndRepaint(FInvert3D, value); }
 
-    /// The menu that a right click opens, unless `OnContextPopup` has handled the click or Qt's
-    /// `contextMenuPolicy` has been changed. The shape does not own it. Where shapes share a menu,
-    /// `menu->property("PopupComponent").value<QObject*>()` is the one that opened it last.
-    QMenu* PopupMenu() const { return FPopupMenu.Get(this); }
-    void SetPopupMenu(QMenu* value) { FPopupMenu.Set(value); }
-    QString PopupMenuName() const { return FPopupMenu.Name(); }
-    void SetPopupMenuName(const QString& name) { FPopupMenu.SetName(name); }
-
     QSize sizeHint() const override;
 
 protected:
     void Paint(QPainter& painter) override;
-    bool Dispatch(QEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TKvShapeType FShape = stkRectangle;
@@ -125,7 +112,6 @@ private:
     QColor FPen3DDarkColor = Platform::cl3DDkShadow;
     QColor FPen3DLightColor = Platform::cl3DLight;
     bool FInvert3D = false;
-    Platform::Reference<QMenu> FPopupMenu;
 };
 
 } // namespace Kivaro

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -27,6 +28,26 @@ bool IsMouseEvent(const QEvent* event)
 }
 
 } // namespace
+
+QMenu* Control::PopupMenu() const
+{
+    return FPopupMenu.Get(Widget());
+}
+
+void Control::SetPopupMenu(QMenu* value)
+{
+    FPopupMenu.Set(value);
+}
+
+QString Control::PopupMenuName() const
+{
+    return FPopupMenu.Name();
+}
+
+void Control::SetPopupMenuName(const QString& name)
+{
+    FPopupMenu.SetName(name);
+}
 
 void Control::Click()
 {
@@ -99,11 +120,7 @@ bool Control::DispatchMouse(QEvent* event, const std::function<bool(QEvent*)>& d
     // Any handler may delete the control.
     const QPointer alive(Widget());
     if (event->type() == QEvent::ContextMenu) {
-        const auto* request = static_cast<QContextMenuEvent*>(event);
-        const bool byMouse = request->reason() == QContextMenuEvent::Mouse;
-        bool handled = false;
-        Guarded([&] { DoContextPopup(byMouse ? request->pos() : QPoint(-1, -1), handled); });
-        if (alive && !handled)
+        if (!AnswerContextMenu(*static_cast<QContextMenuEvent*>(event)))
             return defaultHandler(event);
     } else if (IsMouseEvent(event)) {
         defaultHandler(event);
@@ -113,6 +130,27 @@ bool Control::DispatchMouse(QEvent* event, const std::function<bool(QEvent*)>& d
         return defaultHandler(event);
     }
     event->accept();
+    return true;
+}
+
+bool Control::AnswerContextMenu(const QContextMenuEvent& request)
+{
+    const bool byMouse = request.reason() == QContextMenuEvent::Mouse;
+    if (Designing() || (byMouse && !Widget()->rect().contains(request.pos())))
+        return false;
+
+    const QPointer alive(Widget());
+    bool handled = false;
+    Guarded([&] { DoContextPopup(byMouse ? request.pos() : QPoint(-1, -1), handled); });
+    if (!alive || handled)
+        return true;
+
+    QMenu* menu = PopupMenu();
+    if (!menu || Widget()->contextMenuPolicy() != Qt::DefaultContextMenu)
+        return false;
+    menu->setLayoutDirection(Widget()->layoutDirection());
+    menu->setProperty("PopupComponent", QVariant::fromValue(QPointer<QObject>(Widget())));
+    menu->popup(byMouse ? request.globalPos() : Widget()->mapToGlobal(QPoint(0, 0)));
     return true;
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <kivaro/platform/forms/Hosted.h>
+#include <kivaro/platform/forms/Reference.h>
 
 #include <QPoint>
 
 #include <functional>
 
+class QContextMenuEvent;
+class QMenu;
 class QMouseEvent;
 
-/// Declares the mouse events as signals. It stands in the first Q_OBJECT class on top of `ControlOn` or
-/// `WinControlOn`, because a template cannot have signals of its own.
+/// Declares the mouse events as signals and `PopupMenu` as a property. It stands in the first Q_OBJECT
+/// class on top of `ControlOn` or `WinControlOn`, because a template can have neither.
 #define KIVARO_MOUSE_EVENTS                                                                                  \
+    Q_PROPERTY(QString PopupMenu READ PopupMenuName WRITE SetPopupMenuName)                                  \
 Q_SIGNALS:                                                                                                   \
     void OnClick(QObject* Sender) override;                                                                  \
     void OnDblClick(QObject* Sender) override;                                                               \
@@ -32,6 +36,15 @@ namespace Kivaro::Platform {
 /// event of its name: a press gives `MouseDown`, a release gives `Click` and then `MouseUp`.
 class KIVARO_EXPORT Control : public Component
 {
+public:
+    /// The menu that a right click or the menu key opens, unless `OnContextPopup` has handled the request
+    /// or Qt's `contextMenuPolicy` has been changed. The control does not own it. Where controls share a
+    /// menu, `menu->property("PopupComponent").value<QObject*>()` is the one that opened it last.
+    QMenu* PopupMenu() const;
+    void SetPopupMenu(QMenu* value);
+    QString PopupMenuName() const;
+    void SetPopupMenuName(const QString& name);
+
 protected:
     using Component::Component;
 
@@ -64,7 +77,10 @@ protected:
 
 private:
     void ReportMouse(const QMouseEvent& event);
+    /// Returns false when the request is left to Qt.
+    bool AnswerContextMenu(const QContextMenuEvent& request);
 
+    Reference<QMenu> FPopupMenu;
     bool FClickPending = false;
 };
 

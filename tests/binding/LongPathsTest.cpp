@@ -49,11 +49,13 @@ private Q_SLOTS:
 
     void theTemporaryFolderFollowsTheEnvironment()
     {
-        ScratchDrive drive({"User/Temp/"});
+        ScratchDrive drive({"User/Temp/", "Private/Temp/"});
+        drive.Restrict("c/Private", 0111);
+        const auto user = ScratchDrive::AsOrdinaryUser();
         drive.Make("on-no-drive/");
         const auto restore = qScopeGuard([old = QDir::tempPath()] { qputenv("TMPDIR", old.toUtf8()); });
         const std::pair<QByteArray, QString> cases[]{{"c/User/Temp/", R"(C:\User\Temp\)"},
-                                                     {"c/User/Gone", R"(C:\User\Gone\)"},
+                                                     {"c/Private/Temp", R"(C:\Private\Temp\)"},
                                                      {"c", R"(C:\)"},
                                                      {"on-no-drive", ""}};
         for (const auto& [folder, expected] : cases) {

@@ -63,7 +63,7 @@ QString LongFileName(const QString& Path)
 
 QString GetLongTempPath()
 {
-    // Not LongFileName, which would turn a missing folder into its parent.
+    // Not LongFileName, which gives the parent when that may be passed through but not listed.
     return AddBackslash(LongDirName(ToDrivePath(QDir::tempPath())));
 }
 

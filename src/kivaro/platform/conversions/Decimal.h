@@ -51,6 +51,12 @@ public:
     std::optional<qint64> ToInt64() const;
     std::optional<Currency> ToCurrency() const;
 
+    friend bool operator==(const Decimal& a, const Decimal& b)
+    {
+        return a.FKind == b.FKind && a.FNegative == b.FNegative && a.FPoint == b.FPoint &&
+               a.Digits() == b.Digits();
+    }
+
 private:
     enum Kind : quint8 { Finite, Infinite, NaN };
     static constexpr int Capacity = 40;

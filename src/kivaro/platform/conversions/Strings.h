@@ -2,8 +2,10 @@
 
 #include <QString>
 
-/// Trimming of blanks and control characters. Unlike `QString::trimmed`, it leaves the full-width space
-/// alone, which is part of a Japanese text like any other character.
+#include <algorithm>
+
+/// Small questions about a text. Trimming takes blanks and control characters: unlike `QString::trimmed`, it
+/// leaves the full-width space alone, which is part of a Japanese text like any other character.
 namespace Kivaro::Platform {
 
 inline QStringView TrimmedRightView(QStringView text)
@@ -31,6 +33,13 @@ inline QString Trim(const QString& text)
 inline bool IsBlank(QStringView text)
 {
     return TrimmedRightView(text).isEmpty();
+}
+
+/// Whether `text` is "0x" followed by nothing but hexadecimal digits, if by anything.
+inline bool IsBinaryText(QStringView text)
+{
+    const auto isHexDigit = [](QChar c) { return QStringView(u"0123456789ABCDEFabcdef").contains(c); };
+    return text.startsWith(u"0x") && std::ranges::all_of(text.sliced(2), isHexDigit);
 }
 
 } // namespace Kivaro::Platform

@@ -10,7 +10,7 @@
 namespace Kivaro::Platform {
 
 /// Records with typed fields, one of which is the current record. The records come from a query
-/// (TSqlQuery.h) or are made in memory (TClientDataSet.h).
+/// (sql/TSqlQuery.h) or are made in memory (TClientDataSet.h).
 ///
 ///     for (orders.First(); !orders.Eof(); orders.Next())
 ///         names << orders.FieldByName("CUSTOMER")->AsString();

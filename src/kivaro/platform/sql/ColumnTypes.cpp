@@ -1,0 +1,152 @@
+#include <kivaro/platform/sql/ColumnTypes.h>
+
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <optional>
+
+namespace Kivaro::Platform {
+
+namespace {
+
+TFieldType TypeByDriver(const QSqlField& column)
+{
+    switch (column.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return ftSmallint;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        return ftInteger;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return ftLargeint;
+    case QMetaType::Double:
+        return ftBCD;
+    case QMetaType::QDate:
+        return ftDate;
+    case QMetaType::QTime:
+        return ftTime;
+    case QMetaType::QDateTime:
+        return ftDateTime;
+    case QMetaType::QByteArray:
+        return ftVarBytes;
+    default:
+        return ftString;
+    }
+}
+
+/// The distinctions that ODBC's type codes make and Qt's types do not.
+std::optional<TFieldType> TypeByOdbcCode(int code, QSqlDriver::DbmsType server)
+{
+    enum {
+        Float = 6,
+        Real = 7,
+        Double = 8,
+        Binary = -2,
+        LongBinary = -4,
+        WChar = -8,
+        WVarChar = -9,
+        WLong = -10
+    };
+    switch (code) {
+    case Float:
+    case Real:
+    case Double:
+        return ftFloat;
+    case Binary:
+        return ftBytes;
+    case LongBinary:
+        return ftBlob;
+    case WChar:
+    case WVarChar:
+    case WLong:
+        // PostgreSQL's driver calls every text wide, but that server drops the trailing blanks of N'...'.
+        return server == QSqlDriver::PostgreSQL ? ftString : ftWideString;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<TFieldType> TypeByDeclaration(const QString& declaration)
+{
+    // The first entry that occurs in the declaration holds, as with SQLite's own rules of affinity.
+    static constexpr std::pair<QStringView, TFieldType> types[] = {
+        {u"smallint", ftSmallint}, {u"bigint", ftLargeint},     {u"int", ftInteger},
+        {u"nchar", ftWideString},  {u"nvarchar", ftWideString}, {u"ntext", ftWideString},
+        {u"char", ftString},       {u"text", ftString},         {u"clob", ftString},
+        {u"datetime", ftDateTime}, {u"timestamp", ftDateTime},  {u"date", ftDate},
+        {u"time", ftTime},         {u"numeric", ftBCD},         {u"decimal", ftBCD},
+        {u"money", ftCurrency},    {u"real", ftFloat},          {u"float", ftFloat},
+        {u"double", ftFloat},      {u"varbinary", ftVarBytes},  {u"binary", ftBytes},
+        {u"blob", ftBlob},         {u"image", ftBlob},          {u"bit", ftSmallint},
+        {u"bool", ftSmallint}};
+    const QString lowerCase = declaration.toLower();
+    for (const auto& [word, type] : types) {
+        if (lowerCase.contains(word))
+            return type;
+    }
+    return std::nullopt;
+}
+
+/// Qt's driver passes on too little of a declaration, so the tables are asked, each once.
+class SqliteDeclarations
+{
+public:
+    explicit SqliteDeclarations(const QSqlDatabase& database) : FDatabase(database) {}
+
+    QString Of(const QSqlField& column)
+    {
+        const QString table = column.tableName();
+        if (!table.isEmpty() && !FTables.contains(table))
+            FTables.insert(table, Read(table));
+        return FTables.value(table).value(column.name().toLower());
+    }
+
+private:
+    QHash<QString, QString> Read(QString table) const
+    {
+        enum { NameColumn = 1, TypeColumn = 2 };
+        QSqlQuery query(FDatabase);
+        query.setForwardOnly(true);
+        query.exec(
+            QStringLiteral("pragma table_xinfo('%1')").arg(table.replace(u'\'', QStringLiteral("''"))));
+        QHash<QString, QString> declarations;
+        while (query.next())
+            declarations.insert(query.value(NameColumn).toString().toLower(),
+                                query.value(TypeColumn).toString());
+        return declarations;
+    }
+
+    const QSqlDatabase& FDatabase;
+    QHash<QString, QHash<QString, QString>> FTables;
+};
+
+} // namespace
+
+TFieldDefs FieldDefsOf(const QSqlDatabase& database, const QSqlRecord& columns)
+{
+    const QSqlDriver::DbmsType server = database.driver()->dbmsType();
+    const bool isOdbc = database.driverName() == u"QODBC";
+    SqliteDeclarations declarations(database);
+
+    TFieldDefs definitions;
+    for (int i = 0; i < columns.count(); ++i) {
+        const QSqlField column = columns.field(i);
+        std::optional<TFieldType> declared;
+        if (isOdbc)
+            declared = TypeByOdbcCode(column.typeID(), server);
+        else if (server == QSqlDriver::SQLite)
+            declared = TypeByDeclaration(declarations.Of(column));
+        const TFieldType type = declared.value_or(TypeByDriver(column));
+        definitions.append({column.name(), column.isAutoValue() && type == ftInteger ? ftAutoInc : type,
+                            qMax(column.length(), 0), column.isReadOnly()});
+    }
+    return definitions;
+}
+
+} // namespace Kivaro::Platform

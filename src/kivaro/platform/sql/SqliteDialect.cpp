@@ -1,0 +1,150 @@
+#include <kivaro/platform/sql/SqliteDialect.h>
+
+#include <kivaro/platform/conversions/Strings.h>
+
+#include <QList>
+
+#include <algorithm>
+
+namespace Kivaro::Platform {
+
+namespace {
+
+struct Token {
+    /// The blanks and comments in front of it.
+    QStringView Gap;
+    QStringView Text;
+};
+
+/// The length of `text` up to and including `end`, which is looked for from `from`; all of it without one.
+qsizetype LengthThrough(QStringView text, QStringView end, qsizetype from)
+{
+    const qsizetype found = text.indexOf(end, from);
+    return found < 0 ? text.size() : found + end.size();
+}
+
+qsizetype GapLength(QStringView text)
+{
+    QStringView rest = text;
+    while (!rest.isEmpty()) {
+        if (rest.front() <= u' ')
+            rest = rest.sliced(1);
+        else if (rest.front() == u'-' && rest.startsWith(u"--"))
+            rest = rest.sliced(LengthThrough(rest, u"\n", 2));
+        else if (rest.front() == u'/' && rest.startsWith(u"/*"))
+            rest = rest.sliced(LengthThrough(rest, u"*/", 2));
+        else
+            break;
+    }
+    return text.size() - rest.size();
+}
+
+bool IsWordCharacter(QChar c)
+{
+    return c.unicode() >= 0x80 || c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+/// A doubled quote needs no rule of its own: it reads as two tokens with nothing between them.
+qsizetype TokenLength(QStringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    const QChar first = text.front();
+    if (first == u'\'' || first == u'"' || first == u'`')
+        return LengthThrough(text, text.first(1), 1);
+    if (first == u'[')
+        return LengthThrough(text, u"]", 1);
+    return qMax<qsizetype>(1, std::ranges::find_if_not(text, IsWordCharacter) - text.begin());
+}
+
+class Adapter
+{
+public:
+    explicit Adapter(QStringView text)
+    {
+        while (!text.isEmpty()) {
+            const qsizetype gap = GapLength(text);
+            const qsizetype length = TokenLength(text.sliced(gap));
+            FTokens.append({text.first(gap), text.sliced(gap, length)});
+            text = text.sliced(gap + length);
+        }
+    }
+
+    QString Adapted()
+    {
+        while (FNext < FTokens.size()) {
+            FText += FTokens[FNext].Gap;
+            FNext += WriteNext();
+        }
+        return FWithoutRows ? QStringLiteral("select * from (\n%1\n) limit 0").arg(FText) : FText;
+    }
+
+private:
+    bool Is(qsizetype offset, QStringView text) const
+    {
+        const qsizetype index = FNext + offset;
+        return index >= 0 && index < FTokens.size() && FTokens[index].Text.size() == text.size() &&
+               FTokens[index].Text.compare(text, Qt::CaseInsensitive) == 0;
+    }
+
+    /// Writes what comes next, and returns how many tokens that took.
+    qsizetype WriteNext()
+    {
+        if (Is(0, u"set") && Is(1, u"fmtonly")) {
+            FWithoutRows = FWithoutRows || Is(2, u"on");
+            return 3;
+        }
+        if (Is(0, u"getdate") && Is(1, u"(") && Is(2, u")")) {
+            FText += u"(strftime('%Y/%m/%d %H:%M:%f','now','localtime'))";
+            return 3;
+        }
+        if (const qsizetype qualifiers = TableQualifiers())
+            return qualifiers;
+        if (!IsNationalPrefix() && !WriteIfBinary(FTokens[FNext].Text))
+            FText += FTokens[FNext].Text;
+        return 1;
+    }
+
+    bool IsNationalPrefix() const
+    {
+        if (!Is(0, u"N"))
+            return false;
+        const Token following = FTokens.value(FNext + 1);
+        return following.Gap.isEmpty() && following.Text.startsWith(u'\'');
+    }
+
+    /// The number of tokens in the "DB.dbo." or "DB.." in front of a table's name.
+    qsizetype TableQualifiers() const
+    {
+        constexpr QStringView keywords[] = {u"from", u"into", u"update", u"join", u"table"};
+        if (!Is(1, u".") || std::ranges::none_of(keywords, [this](QStringView word) { return Is(-1, word); }))
+            return 0;
+        if (Is(2, u"."))
+            return 3;
+        return Is(3, u".") ? 4 : 0;
+    }
+
+    bool WriteIfBinary(QStringView token)
+    {
+        if (!IsBinaryText(token))
+            return false;
+        FText += token.size() % 2 == 0 ? u"X'" : u"X'0";
+        FText += token.sliced(2);
+        FText += u'\'';
+        return true;
+    }
+
+    QList<Token> FTokens;
+    qsizetype FNext = 0;
+    QString FText;
+    bool FWithoutRows = false;
+};
+
+} // namespace
+
+QString AdaptToSqlite(QStringView statement)
+{
+    return Adapter(statement).Adapted();
+}
+
+} // namespace Kivaro::Platform

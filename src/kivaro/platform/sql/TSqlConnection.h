@@ -1,0 +1,78 @@
+#pragma once
+
+#include <kivaro/Export.h>
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace Kivaro::Platform {
+
+/// A connection to a database, and its transaction. Create one of its two faces, below.
+///
+///     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE");
+///     database.setDatabaseName("orders.db");
+///     auto* connection = new TADOConnection(database, this);
+///
+/// The application configures the `QSqlDatabase`, open or not; no password passes through here. Begin and
+/// end transactions through this object, because Qt cannot tell it of others. Failures throw
+/// `EDatabaseError`.
+class KIVARO_EXPORT TSqlConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    const QSqlDatabase& SqlDatabase() const { return FDatabase; }
+
+    bool Connected() const { return FDatabase.isOpen(); }
+    void SetConnected(bool connected);
+
+    bool InTransaction() const { return FInTransaction && Connected(); }
+    void StartTransaction();
+    /// The transaction stays open when this fails.
+    void Commit();
+    void Rollback();
+
+    /// Runs one statement of SQL Server's dialect, connecting first if need be. It is not prepared, so "?"
+    /// and ":x" are no parameters. A server gets it unchanged; for SQLite, see SqliteDialect.h.
+    QSqlQuery Execute(const QString& statement);
+
+protected:
+    TSqlConnection(const QSqlDatabase& database, QObject* parent);
+
+private:
+    bool IsSqlite() const;
+
+    QSqlDatabase FDatabase;
+    bool FInTransaction = false;
+};
+
+/// The connection of a `TADOQuery`.
+class KIVARO_EXPORT TADOConnection : public TSqlConnection
+{
+    Q_OBJECT
+
+public:
+    explicit TADOConnection(const QSqlDatabase& database, QObject* parent = nullptr)
+        : TSqlConnection(database, parent)
+    {
+    }
+
+    void BeginTrans() { StartTransaction(); }
+    void CommitTrans() { Commit(); }
+    void RollbackTrans() { Rollback(); }
+};
+
+/// The connection of a `TQuery`.
+class KIVARO_EXPORT TDatabase : public TSqlConnection
+{
+    Q_OBJECT
+
+public:
+    explicit TDatabase(const QSqlDatabase& database, QObject* parent = nullptr)
+        : TSqlConnection(database, parent)
+    {
+    }
+};
+
+} // namespace Kivaro::Platform

@@ -1,0 +1,56 @@
+#include <kivaro/platform/sql/TSqlQuery.h>
+
+#include <kivaro/platform/Property.h>
+#include <kivaro/platform/sql/ColumnTypes.h>
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace Kivaro::Platform {
+
+void TSqlQuery::SetSqlConnection(TSqlConnection* connection)
+{
+    if (!StoreIfChanged(FConnection, connection))
+        return;
+    FHasBeenOpened = false;
+    Close();
+}
+
+QSqlQuery TSqlQuery::Execute()
+{
+    Close();
+    if (!FConnection)
+        throw EDatabaseError(QStringLiteral("クエリーに接続が割り当てられていません。"));
+    return FConnection->Execute(FSQL.join(u'\n'));
+}
+
+void TSqlQuery::Open()
+{
+    QSqlQuery query = Execute();
+    if (!query.isSelect())
+        throw EDatabaseError(QStringLiteral("この文は結果を返しません。"));
+
+    const QSqlRecord columns = query.record();
+    QList<Record> records;
+    while (query.next()) {
+        Record& record = records.emplace_back(columns.count());
+        for (int i = 0; i < record.size(); ++i)
+            record[i] = query.value(i);
+    }
+    if (query.lastError().isValid())
+        throw EDatabaseError(query.lastError().text());
+    query.finish();
+
+    FHasBeenOpened = true;
+    OpenWith(FieldDefsOf(FConnection->SqlDatabase(), columns), std::move(records));
+}
+
+void TSqlQuery::ExecSQL()
+{
+    FRowsAffected = -1;
+    FRowsAffected = Execute().numRowsAffected();
+}
+
+} // namespace Kivaro::Platform
+
+#include "moc_TSqlQuery.cpp"

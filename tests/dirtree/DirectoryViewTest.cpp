@@ -2,6 +2,7 @@
 
 #include "TreeSupport.h"
 #include "support/Clerk.h"
+#include "support/DesignerWindow.h"
 #include "support/RecordedServices.h"
 #include "support/ScratchDrive.h"
 
@@ -11,12 +12,6 @@
 
 using namespace Kivaro;
 using namespace Kivaro::Platform;
-
-/// A widget's form is being designed when it sits in a class of this name.
-class QDesignerFormWindowInterface : public QWidget
-{
-    Q_OBJECT
-};
 
 class DirectoryViewTest : public QObject
 {

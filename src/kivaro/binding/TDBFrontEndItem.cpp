@@ -1,0 +1,136 @@
+#include <kivaro/binding/TDBFrontEndItem.h>
+
+#include <kivaro/binding/BoundControls.h>
+#include <kivaro/binding/TDBFrontEnd.h>
+#include <kivaro/binding/adapters/ControlAdapter.h>
+#include <kivaro/binding/logic/SqlText.h>
+
+namespace Kivaro {
+
+using namespace Binding;
+using namespace Platform;
+
+TDBFrontEnd* TDBFrontEndItem::FrontEnd() const
+{
+    return static_cast<TDBFrontEnd*>(Owner());
+}
+
+void TDBFrontEndItem::SetControl(QWidget* control)
+{
+    if (control != Control())
+        FShown.clear();
+    FControl.Set(control);
+}
+
+void TDBFrontEndItem::SetFieldName(const QString& name)
+{
+    FFieldName = TrimFull(name);
+    // A stored item brings its own format and control.
+    if (Loading() || FFieldName.isEmpty() || !FrontEnd() || !FrontEnd()->HasOpenDataSet())
+        return;
+    SetField(Field());
+    if (!Control())
+        SetControl(FrontEnd()->FindBoundControl(FFieldName));
+}
+
+TField* TDBFrontEndItem::Field() const
+{
+    const TDataSet* dataSet = FrontEnd() && !FFieldName.isEmpty() ? FrontEnd()->DataSet() : nullptr;
+    return dataSet ? dataSet->FindField(FFieldName) : nullptr;
+}
+
+void TDBFrontEndItem::SetField(const TField* field)
+{
+    if (field)
+        FDisplayFormat = DefaultDisplayFormat(*field);
+}
+
+QString TDBFrontEndItem::GetDisplayName() const
+{
+    return FText.isEmpty() ? TCollectionItem::GetDisplayName() : FText;
+}
+
+void TDBFrontEndItem::Assign(const QObject* source)
+{
+    const auto* item = qobject_cast<const TDBFrontEndItem*>(source);
+    if (!item)
+        return TCollectionItem::Assign(source);
+
+    Tags::operator=(*item);
+    FControl = item->FControl;
+    FDisplayFormat = item->FDisplayFormat;
+    FFieldName = item->FFieldName;
+    FText = item->FText;
+    FValuesSeparator = item->FValuesSeparator;
+    FIntegerType = item->FIntegerType;
+    FIndexOffset = item->FIndexOffset;
+    FTag = item->FTag;
+    FFetchOnly = item->FFetchOnly;
+    FUnicode = item->FUnicode;
+    FZeroAndNullIsNull = item->FZeroAndNullIsNull;
+    FShown.clear();
+}
+
+std::unique_ptr<ControlAdapter> TDBFrontEndItem::Adapter(int row) const
+{
+    return CreateAdapter(*this, FrontEnd()->Bound().Group(FFieldName), row);
+}
+
+void TDBFrontEndItem::Fetch(int row)
+{
+    const TField* field = Field();
+    const FieldValue value = FieldValue::Of(field, FDisplayFormat, FrontEnd()->FThresholdDate);
+    const QVariant stored = field ? field->Value() : QVariant();
+    if (const auto adapter = Adapter(row)) {
+        adapter->Show(value);
+        if (const std::optional<QString> state = adapter->State())
+            FShown.insert(adapter->Row(), {stored, *state});
+    }
+}
+
+QString TDBFrontEndItem::SQLString() const
+{
+    const TField* field = Field();
+    return field ? Literals(*field, FUnicode, FZeroAndNullIsNull).OfField() : QString();
+}
+
+QString TDBFrontEndItem::SQLStringNew() const
+{
+    const auto adapter = Valid() ? Adapter(FrontEnd()->Row()) : nullptr;
+    if (!adapter)
+        return {};
+    QString literal;
+    const auto read = [&] { literal = adapter->Literal(Literals(*Field(), FUnicode, FZeroAndNullIsNull)); };
+    if (adapter->IsSplit())
+        FrontEnd()->Reporting(read, QStringLiteral("GetSplitField - "));
+    else
+        read();
+    return literal;
+}
+
+/// Whether the control holds just what `Fetch` made of the field's present value. Any row's entry will do,
+/// because a grid's rows may have moved since.
+bool TDBFrontEndItem::Untouched() const
+{
+    const auto adapter = Adapter(FrontEnd()->Row());
+    const std::optional<QString> state = adapter ? adapter->State() : std::nullopt;
+    return state && std::find(FShown.begin(), FShown.end(), Shown{Field()->Value(), *state}) != FShown.end();
+}
+
+/// Nothing when `Post` passes the item over.
+std::optional<QString> TDBFrontEndItem::LiteralToPost(bool inserting) const
+{
+    if (FFetchOnly || !Valid())
+        return std::nullopt;
+    if (Field()->IsNull() && !FZeroAndNullIsNull)
+        return SQLStringNew();
+    // The control may have cut, rounded or refused the value. That is no change that the user has made.
+    if (!inserting && Untouched())
+        return std::nullopt;
+    const QString literal = SQLStringNew();
+    return literal != SQLString() ? std::optional(literal) : std::nullopt;
+}
+
+} // namespace Kivaro
+
+#include "moc_TDBFrontEndItem.cpp"

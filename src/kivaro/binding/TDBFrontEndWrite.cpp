@@ -1,0 +1,196 @@
+// Writing and deleting records.
+#include <kivaro/binding/TDBFrontEnd.h>
+
+#include <kivaro/binding/logic/Literals.h>
+#include <kivaro/binding/logic/SqlText.h>
+#include <kivaro/platform/conversions/Strings.h>
+#include <kivaro/shared/PFault.h>
+
+namespace Kivaro {
+
+using namespace Platform;
+
+namespace {
+
+constexpr int StatementWidth = 2048;
+
+bool IsNewRecord(const TDBFrontEndItem& lock)
+{
+    const QString literal = lock.SQLString();
+    return literal.isEmpty() || literal == Binding::Literals::Null() || lock.Field()->IsNull();
+}
+
+/// Sets the line "column=literal". A column has at most one line, and none for an empty literal.
+void SetAssignment(QStringList& lines, const QString& column, const QString& literal)
+{
+    const QString start = column + u'=';
+    const auto line = std::ranges::find_if(
+        lines, [&](const QString& other) { return other.startsWith(start, Qt::CaseInsensitive); });
+    if (line == lines.end()) {
+        if (!literal.isEmpty())
+            lines.append(start + literal);
+    } else if (literal.isEmpty()) {
+        lines.erase(line);
+    } else {
+        *line = start + literal;
+    }
+}
+
+void SetStatement(TSqlQuery& query, QStringList lines)
+{
+    lines.removeAll(QString());
+    query.Close();
+    query.SQL() = std::move(lines);
+}
+
+void RollBackIfOpen(TSqlConnection& connection)
+{
+    if (connection.InTransaction())
+        connection.Rollback();
+}
+
+} // namespace
+
+bool TDBFrontEnd::Post()
+{
+    Reporting([this] {
+        const TDBFrontEndItem& lock = CheckedLockItem();
+        const QString table = FullName();
+        const bool inserting = IsNewRecord(lock);
+        const QStringList assignments = Assignments(inserting);
+        // What would be left is a comment, and some drivers call that a success.
+        if (inserting && assignments.isEmpty())
+            throw PFault(QStringLiteral("%1に書き込む値がありません。").arg(table));
+        const QString where = inserting ? QString() : WhereClause(lock);
+        const QString body = FormatSQLText(assignments, inserting, table, StatementWidth, {});
+
+        TSqlQuery& query = ReadyQuery(where);
+        const int count = Execute(
+            query, {QStringLiteral("-- %1 書き込み").arg(table), TrimmedRightView(body).toString(), where});
+        if (count == 0)
+            throw PFault(QStringLiteral("更新しようとした%1が見つかりません。\r"
+                                        "表示中に修正された可能性があります。")
+                             .arg(table));
+        if (count > 1)
+            throw PFault(
+                QStringLiteral("更新しようとした%1が%2件ありました").arg(table, QString::number(count)));
+        Conclude(*query.SqlConnection(), QStringLiteral("登録は成功しましたが、ロールバックします。"));
+    });
+    return false;
+}
+
+bool TDBFrontEnd::Delete()
+{
+    Reporting([this] {
+        const TDBFrontEndItem& lock = CheckedLockItem();
+        if (IsNewRecord(lock))
+            return;
+        const QString table = FullName();
+        const QString where = WhereClause(lock);
+
+        TSqlQuery& query = ReadyQuery(where);
+        const int count = Execute(
+            query, {QStringLiteral("-- %1 削除").arg(table), QStringLiteral("delete from ") + table, where});
+        if (count != 1)
+            throw PFault(QStringLiteral("%1の削除件数が%2件でした。").arg(table, QString::number(count)));
+        Conclude(*query.SqlConnection(), QStringLiteral("削除は成功しましたが、ロールバックします。"));
+    });
+    return false;
+}
+
+/// The lock field's item, after making sure that everything a statement needs has been set.
+const TDBFrontEndItem& TDBFrontEnd::CheckedLockItem() const
+{
+    if (FullName().isEmpty())
+        throw PFault(QStringLiteral("ﾃｰﾌﾞﾙ名が割り当てられていません。"));
+    CheckDataSet();
+    if (!Query() && !QueryBDE())
+        throw PFault(QStringLiteral("ｸｴﾘｰｺﾝﾎﾟｰﾈﾝﾄが割り当てられていません。"));
+    if (FExclusiveField.isEmpty())
+        throw PFault(QStringLiteral("排他制御用ﾌｨｰﾙﾄﾞが割り当てられていません。"));
+    if (FKey.isEmpty())
+        throw PFault(QStringLiteral("ｲﾝﾃﾞｯｸｽﾌｨｰﾙﾄﾞが割り当てられていません。"));
+    const TDBFrontEndItem* lock = FindField(FExclusiveField);
+    if (!lock)
+        throw PFault(QStringLiteral("排他制御用ﾌｨｰﾙﾄﾞが見つかりません。"));
+    return *lock;
+}
+
+QStringList TDBFrontEnd::Assignments(bool inserting) const
+{
+    QStringList lines;
+    for (int i = 0; i < ItemCount(); ++i) {
+        const TDBFrontEndItem& item = *FItems->GetItem(i);
+        if (item.FieldName() == FExclusiveField)
+            continue;
+        if (const std::optional<QString> literal = item.LiteralToPost(inserting))
+            SetAssignment(lines, item.FieldName(), *literal);
+    }
+    return lines;
+}
+
+QString TDBFrontEnd::WhereClause(const TDBFrontEndItem& lock) const
+{
+    if (FKeys.isEmpty())
+        throw PFault(QStringLiteral("更新ｷｰが空です。"));
+
+    QStringList conditions;
+    for (const QString& key : FKeys) {
+        const TDBFrontEndItem* item = FindField(key);
+        const QString literal = item ? item->SQLString() : QString();
+        if (literal.isEmpty())
+            throw PFault(QStringLiteral("更新ｷｰ(%1)が空です。").arg(key));
+        conditions.append(key + QStringLiteral(" = ") + literal);
+    }
+    conditions.append(lock.FieldName() + QStringLiteral(" = ") + lock.SQLString());
+    return QStringLiteral("where ") + conditions.join(u" and ");
+}
+
+/// The query that is to run a statement, attached to its database.
+TSqlQuery& TDBFrontEnd::ReadyQuery(const QString& where) const
+{
+    TQuery* bde = QueryBDE();
+    TSqlQuery& query = bde ? static_cast<TSqlQuery&>(*bde) : *Query();
+    if (!query.SqlConnection())
+        throw PFault(QStringLiteral("ｸｴﾘｰｺﾝﾎﾟｰﾈﾝﾄに接続が割り当てられていません。"));
+    if (bde && !bde->Database()) {
+        SetStatement(query, {QStringLiteral("-- %1 TDatabase取得").arg(FullName()),
+                             QStringLiteral("set fmtonly on"), QStringLiteral("select * from ") + FullName(),
+                             where, QStringLiteral("set fmtonly off")});
+        query.Open();
+    }
+    return query;
+}
+
+/// Returns the number of rows affected.
+int TDBFrontEnd::Execute(TSqlQuery& query, QStringList statement) const
+{
+    SetStatement(query, std::move(statement));
+    TSqlConnection& connection = *query.SqlConnection();
+    connection.SetConnected(true);
+    if (FAutoTranBegin || Designing()) {
+        RollBackIfOpen(connection);
+        connection.StartTransaction();
+    }
+    query.ExecSQL();
+    return query.RowsAffected();
+}
+
+/// Ends the transaction of a statement that has succeeded. In the designer nothing is ever committed.
+void TDBFrontEnd::Conclude(TSqlConnection& connection, const QString& designingMessage) const
+{
+    if (Designing()) {
+        RollBackIfOpen(connection);
+        throw PFault(designingMessage);
+    }
+    if (!FAutoTranEnd || !connection.InTransaction())
+        return;
+    try {
+        connection.Commit();
+    } catch (const EDatabaseError&) {
+        RollBackIfOpen(connection);
+        throw;
+    }
+}
+
+} // namespace Kivaro

@@ -1,0 +1,128 @@
+#include <kivaro/binding/logic/Literals.h>
+
+#include <kivaro/platform/conversions/Numbers.h>
+#include <kivaro/platform/conversions/Strings.h>
+#include <kivaro/shared/FieldText.h>
+#include <kivaro/shared/PFault.h>
+
+#include <cmath>
+
+namespace Kivaro::Binding {
+
+using namespace Platform;
+
+namespace {
+
+/// Dates before this day, 1902-09-26, count as zero.
+constexpr TDateTime FirstRealDate = 1000;
+
+} // namespace
+
+QString QuoteStr(const QString& value)
+{
+    return u'\'' + value + u'\'';
+}
+
+std::optional<Decimal> ReadNumber(QString text)
+{
+    const std::optional<Decimal> number = Decimal::Parse(text.remove(u','));
+    return number && std::isfinite(number->ToFloat()) ? number : std::nullopt;
+}
+
+bool IsCurrentTimeCall(const QString& text)
+{
+    return text.compare(u"GETDATE()", Qt::CaseInsensitive) == 0;
+}
+
+Literals::Literals(const TField& field, bool unicode, bool zeroAndNullIsNull)
+    : FField(field), FClass(ClassOf(&field)), FUnicode(unicode), FZeroAndNullIsNull(zeroAndNullIsNull)
+{
+}
+
+QString Literals::OfField() const
+{
+    if (FField.IsNull()) {
+        const bool hasZero = FClass == FieldClass::String || FClass == FieldClass::Numeric;
+        return hasZero || FClass == FieldClass::Other ? OfEmptyText() : Null();
+    }
+    switch (FClass) {
+    case FieldClass::String:
+        return String(FField.AsString());
+    case FieldClass::Numeric: {
+        const Decimal value = FField.AsDecimal();
+        return value.IsZero() ? OfEmptyText() : FormatFloat(u"0.####################", value);
+    }
+    case FieldClass::DateTime: {
+        const TDateTime value = FField.AsDateTime();
+        return value < FirstRealDate ? NullOr(Date(value)) : Date(value);
+    }
+    case FieldClass::Binary:
+    case FieldClass::Blob:
+        return BytesToText(FField.AsBytes());
+    default:
+        return {};
+    }
+}
+
+QString Literals::OfText(const QString& text) const
+{
+    if (FClass == FieldClass::Blob || FClass == FieldClass::Other)
+        return {};
+    if (text.isEmpty())
+        return OfEmptyText();
+    switch (FClass) {
+    case FieldClass::String:
+        return String(text);
+    case FieldClass::Numeric:
+        return NumberOrNull(ReadNumber(text).value_or(Decimal()));
+    case FieldClass::DateTime:
+        return IsCurrentTimeCall(text) ? text : Date(StrToDateTimeDef(text, 0));
+    default:
+        return Binary(text);
+    }
+}
+
+QString Literals::OfEmptyText() const
+{
+    if (FClass == FieldClass::String)
+        return NullOr(QuoteStr({}));
+    return NullOr(FClass == FieldClass::Numeric ? QStringLiteral("0") : QString());
+}
+
+QString Literals::String(QString text) const
+{
+    text.replace(u'\'', QStringLiteral("''"));
+    text.replace(QStringLiteral("\r\n"), QChar(StoredLineBreak));
+    text.replace(u'\r', StoredLineBreak).replace(u'\n', StoredLineBreak);
+    return AddNPrefix(QuoteStr(text));
+}
+
+QString Literals::AddNPrefix(const QString& literal) const
+{
+    return FUnicode || FField.DataType() == ftWideString ? u'N' + literal : literal;
+}
+
+QString Literals::Number(const Decimal& value)
+{
+    return FormatFloat(u"0.##################", value);
+}
+
+QString Literals::NumberOrNull(const Decimal& value) const
+{
+    return value.IsZero() ? NullOr(Number(value)) : Number(value);
+}
+
+QString Literals::Date(TDateTime value)
+{
+    return QuoteStr(FormatDateTime(FullDateTimePattern, value));
+}
+
+QString Literals::Binary(const QString& text) const
+{
+    if (!IsBinaryText(text))
+        throw PFault(
+            QStringLiteral("%1の値(%2)は0xで始まる16進数ではありません。").arg(FField.FieldName(), text));
+    return text;
+}
+
+} // namespace Kivaro::Binding

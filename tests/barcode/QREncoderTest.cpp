@@ -1,3 +1,4 @@
+#include <kivaro/barcode/logic/QRPenalty.h>
 #include <kivaro/barcode/logic/ReedSolomon.h>
 #include <kivaro/barcode/logic/TCQRCode.h>
 
@@ -54,6 +55,16 @@ int PlainPenalty(const TCQRCode& code)
     return penalty + 10 * (std::abs(50 - 100 * light / (size * size)) / 5);
 }
 
+int FastPenalty(const TCQRCode& code)
+{
+    QR::ModuleGrid dark(code.m_nSymbleSize);
+    for (int x = 0; x < dark.Size; ++x) {
+        for (int y = 0; y < dark.Size; ++y)
+            dark.Mark(x, y, code.m_byModuleData[x][y] != 0);
+    }
+    return QR::CountPenalty(dark);
+}
+
 } // namespace
 
 class QREncoderTest : public QObject
@@ -86,6 +97,12 @@ private Q_SLOTS:
         row("a letter goes to the bytes before", "abcA123456", "B4 N6");
         row("a letter goes to the bytes after", "123456Aabc", "N6 B4");
         row("a digit stays with its letters", "abc1ABCDEFGHIJKLMNOP", "B3 A17");
+        row("a tie keeps digits and letters apart", "1111111A", "N7 A1");
+        row("a tie goes to the bytes before", "a11A1111", "B4 N4");
+        row("a tie goes to the bytes after", "1111AAAa", "N4 B4");
+        row("a tie keeps digits and bytes apart", "111a", "N3 B1");
+        row("the header of the next bytes is saved", "111" + kanji + "a", "B6");
+        row("joined bytes look back", "AAAA" + kanji + "A", "B7");
         row("everything joins bytes", "a123" + kanji, "B6");
         row("long Kanji stays", "abc" + kanji.repeated(9) + "def", "B3 K18 B3");
         row("the last byte begins no pair", kanji.repeated(9) + "\x8A", "K18 B1");
@@ -167,6 +184,7 @@ private Q_SLOTS:
             for (int mask = 0; mask < 8; ++mask) {
                 QVERIFY(FCode.EncodeData(level, version, false, mask, text));
                 penalties << PlainPenalty(FCode);
+                QCOMPARE(FastPenalty(FCode), penalties.last());
             }
             QVERIFY(FCode.EncodeData(level, version, false, -1, text));
             QCOMPARE(FCode.m_nMaskingNo, std::ranges::min_element(penalties) - penalties.begin());

@@ -93,6 +93,9 @@ private Q_SLOTS:
         image.SetCenter(true);
         image.SetStretch(true);
         QCOMPARE(image.DestRect(), QRect(0, 25, 100, 50));
+        image.resize(101, 50);
+        QCOMPARE(image.DestRect(), QRect(0, 0, 101, 50));
+        image.resize(100, 100);
         image.SetProportional(false);
         QCOMPARE(image.DestRect(), QRect(0, 0, 100, 100));
 

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace Kivaro {
 
 using namespace Platform;
@@ -13,6 +15,17 @@ using namespace Platform;
 namespace {
 
 constexpr QSize DefaultSize(105, 105);
+
+/// The longer side is fitted first. `QSize::scaled` would sometimes leave it a pixel short.
+QSize FitInto(QSize picture, QSize room)
+{
+    const double ratio = static_cast<double>(picture.width()) / picture.height();
+    const double heightAtFullWidth = std::trunc(room.width() / ratio);
+    const double widthAtFullHeight = std::trunc(room.height() * ratio);
+    const bool fillsWidth = ratio > 1 ? heightAtFullWidth <= room.height() : widthAtFullHeight > room.width();
+    return fillsWidth ? QSize(room.width(), static_cast<int>(heightAtFullWidth))
+                      : QSize(static_cast<int>(widthAtFullHeight), room.height());
+}
 
 } // namespace
 
@@ -70,7 +83,7 @@ QRect TCustomImage::DestRect() const
     QSize shown = FPicture.Size();
     const bool tooBig = shown.width() > width() || shown.height() > height();
     if (FStretch || (FProportional && tooBig))
-        shown = FProportional && !shown.isEmpty() ? shown.scaled(size(), Qt::KeepAspectRatio) : size();
+        shown = FProportional && !shown.isEmpty() ? FitInto(shown, size()) : size();
 
     const QSize spare = size() - shown;
     return {FCenter ? QPoint(spare.width() / 2, spare.height() / 2) : QPoint(), shown};

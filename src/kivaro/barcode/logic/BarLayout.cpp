@@ -45,23 +45,25 @@ int WidthCUSTOMER(std::string_view elements, int module)
     return module * static_cast<int>(elements.find_last_not_of('0') - first + 2);
 }
 
-/// The pattern's first column lies one module to the left of the row.
+/// Adds the thirds that `code` fills. Column 0 lies one module to the left of the row.
+void DrawCUSTOMER(BarRow& row, int column, int module, int code)
+{
+    const int third = row.Height / 3;
+    for (int part = 0; part < 3; ++part) {
+        if ((code & (4 >> part)) != 0)
+            row.Bars.push_back({(column - 1) * module, part * third, column * module, (part + 1) * third});
+    }
+}
+
 BarRow PostalBars(std::string_view elements, int module)
 {
     BarRow row{{}, WidthCUSTOMER(elements, module), PostalBarModules * module};
-    const int third = row.Height / 3;
-    int left = -module;
-    for (const char element : elements) {
-        for (int part = 0; part < 3; ++part) {
-            if (((element - '0') & (4 >> part)) != 0)
-                row.Bars.push_back({left, part * third, left + module, (part + 1) * third});
-        }
-        left += module;
-    }
+    for (int column = 0; column < std::ssize(elements); ++column)
+        DrawCUSTOMER(row, column, module, elements[column] - '0');
     return row;
 }
 
-void AddFrame(Layout& layout, TRect around, int wanted)
+void DrawFrame(Layout& layout, TRect around, int wanted)
 {
     const int room = std::min(around.Width(), around.Height()) / 2 - 1;
     layout.Frame = std::max(0, std::min(wanted, room));
@@ -127,7 +129,7 @@ std::optional<Layout> LayOut(const Pattern& pattern, const Measures& measures, c
 
     const TRect aroundBars{0, top, width, top + row.Height};
     const TRect betweenGuides{0, texts.GuideTop.height(), width, bottomGuideTop};
-    AddFrame(layout, frame == FrameAround::BarsOnly ? aroundBars : betweenGuides, measures.Frame);
+    DrawFrame(layout, frame == FrameAround::BarsOnly ? aroundBars : betweenGuides, measures.Frame);
     return layout;
 }
 

@@ -165,6 +165,17 @@ private Q_SLOTS:
         QVERIFY(image->isHidden());
     }
 
+    void whatAHandlerAddsSurvivesAResize()
+    {
+        OpenBarImage image;
+        connect(&image, &TCBarImage::OnPaintedBar, [&] { image.Canvas().setPixelColor(1, 1, Qt::red); });
+        image.SetCaption("1");
+        image.resize(200, 120);
+        image.show();
+        QCOMPARE(image.Picture().Size(), image.size());
+        QCOMPARE(image.Bitmap().pixelColor(1, 1), Qt::red);
+    }
+
     void emptyAndRejectedCaptions()
     {
         OpenBarImage image;

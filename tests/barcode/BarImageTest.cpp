@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,9 +86,9 @@ private Q_SLOTS:
     {
         TCBarImage image;
         image.SetCaption("髙ｱ①한😀1");
-        image.SetGuideTop("é円");
+        image.SetGuideTop("é¥980円😀");
         QCOMPARE(image.Caption(), "髙ｱ①??1");
-        QCOMPARE(image.GuideTop(), "?円");
+        QCOMPARE(image.GuideTop(), "?¥980円?");
     }
 
     void checkCharacter()
@@ -207,6 +208,28 @@ private Q_SLOTS:
         Clipboard().setText("4");
         QCOMPARE(image.Caption(), "2");
         QCOMPARE(services.Exceptions, QStringList{"own handler"});
+    }
+
+    void aHandlerMayDeleteTheControl()
+    {
+        const std::vector<std::function<void(OpenBarImage&)>> changes{
+            [](OpenBarImage& image) { image.SetSymbolCharCase(TCBarImage::scUpperCase); },
+            [](OpenBarImage& image) { image.SetSymbolFont({}); },
+            [](OpenBarImage& image) {
+                image.SetClipWatch(true);
+                Clipboard().setText("1");
+            }};
+        for (const auto signal : {&TCBarImage::OnChangeCode, &TCBarImage::OnPaintBar,
+                                  &TCBarImage::OnPaintedBar, &TCBarImage::OnChangedCode}) {
+            for (const auto& change : changes) {
+                const QPointer image(new OpenBarImage);
+                connect(image.data(), signal, [](QObject* sender) { delete sender; });
+                change(*image);
+                if (image)
+                    image->SetCaption("2");
+                QVERIFY(!image);
+            }
+        }
     }
 
     void copyingABitmap()

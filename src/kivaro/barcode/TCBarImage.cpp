@@ -2,6 +2,8 @@
 
 #include <kivaro/platform/conversions/CodePage.h>
 
+#include <QPointer>
+
 namespace Kivaro {
 
 using namespace Platform;
@@ -24,9 +26,12 @@ QString TCBarImage::Caption() const
 
 void TCBarImage::SetCaption(const QString& value)
 {
+    const QPointer alive(this);
     ChangeCode();
-    SetAndDraw(FInput.Caption, ToAnsi(value));
-    ChangedCode();
+    if (alive)
+        SetAndDraw(FInput.Caption, ToAnsi(value));
+    if (alive)
+        ChangedCode();
 }
 
 void TCBarImage::SetStartChar(QChar value)
@@ -46,9 +51,12 @@ void TCBarImage::SetSymbolCharCase(TSymbolCharCase value)
     if (Loading())
         UndoCorrections();
     FInput.LowerCaseLetters = value == scLowerCase;
+    const QPointer alive(this);
     SetStartChar(StartChar());
-    SetStopChar(StopChar());
-    PaintBarcode();
+    if (alive)
+        SetStopChar(StopChar());
+    if (alive)
+        PaintBarcode();
 }
 
 QString TCBarImage::Symbol() const
@@ -93,7 +101,7 @@ void TCBarImage::SetFrame(int value)
 
 void TCBarImage::SetGuideTop(const QString& value)
 {
-    SetAndDraw(FGuideTop, FromAnsi(ToAnsi(value)));
+    SetAndDraw(FGuideTop, LimitedToAnsi(value));
 }
 
 void TCBarImage::SetGuideTopAlignment(TAlignment value)
@@ -103,7 +111,7 @@ void TCBarImage::SetGuideTopAlignment(TAlignment value)
 
 void TCBarImage::SetGuideBottom(const QString& value)
 {
-    SetAndDraw(FGuideBottom, FromAnsi(ToAnsi(value)));
+    SetAndDraw(FGuideBottom, LimitedToAnsi(value));
 }
 
 void TCBarImage::SetGuideBottomAlignment(TAlignment value)
@@ -113,8 +121,9 @@ void TCBarImage::SetGuideBottomAlignment(TAlignment value)
 
 void TCBarImage::SetSymbolFont(const QFont& value)
 {
+    const QPointer alive(this);
     SetAndDraw(FSymbolFont, value);
-    if (FSymbolDisp)
+    if (alive && FSymbolDisp)
         PaintBarcode();
 }
 

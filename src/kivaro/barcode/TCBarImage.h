@@ -185,7 +185,7 @@ Q_SIGNALS:
     /// Before and after `Caption` is set. `Watch` is true when the text came from the watched clipboard.
     void OnChangeCode(QObject* Sender, bool Watch);
     void OnChangedCode(QObject* Sender, bool Watch);
-    /// Before and after a property draws the barcode.
+    /// Before and after each drawing: when a property is set, or a control without `AutoFit` is resized.
     void OnPaintBar(QObject* Sender, bool Watch);
     void OnPaintedBar(QObject* Sender, bool Watch);
     /// When `ClipWatch` begins, and each time that the clipboard changes while it lasts.

@@ -5,7 +5,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QScopedValueRollback>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -62,7 +63,10 @@ void TCBarImage::ClipChangeHandler()
     // What the clipboard held before the watch began is no change.
     if (std::exchange(FSkip, false))
         return;
-    const QScopedValueRollback watching(FWatch, true);
+    const auto restore = qScopeGuard([alive = QPointer(this), before = std::exchange(FWatch, true)] {
+        if (alive)
+            alive->FWatch = before;
+    });
     PasteFromClipboard();
 }
 

@@ -3,6 +3,7 @@
 #include <kivaro/platform/canvas/TextDrawing.h>
 
 #include <QPainter>
+#include <QPointer>
 
 namespace Kivaro {
 
@@ -34,12 +35,15 @@ void TCBarImage::PaintBarcode()
     if (!FBarEnabled)
         return;
 
+    const QPointer alive(this);
     PaintBar();
+    if (!alive)
+        return;
     if (Loading())
         UndoCorrections();
     FBarDisped = CalculateAndDraw();
     PaintedBar();
-    if (!FBarDisped && FClearOption && !FBarDebug)
+    if (alive && !FBarDisped && FClearOption && !FBarDebug)
         Clear();
 }
 
@@ -47,8 +51,8 @@ void TCBarImage::PaintBarcode()
 void TCBarImage::resizeEvent(QResizeEvent* /*event*/)
 {
     const bool pictureFollowsControl = !FAutoFit && !Stretch() && !Proportional();
-    if (pictureFollowsControl && FBarEnabled && FBarDisped && Picture().Size() != size())
-        FBarDisped = CalculateAndDraw();
+    if (pictureFollowsControl && FBarDisped && !FBarDebug && Picture().Size() != size())
+        PaintBarcode();
 }
 
 /// A half loaded form is drawn with some properties still at their defaults. What those drawings corrected

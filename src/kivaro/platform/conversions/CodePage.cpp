@@ -54,4 +54,14 @@ QString FromAnsi(const std::string& bytes)
     return QString::fromStdU32String(Convert<char32_t>(Wide, Ansi, bytes));
 }
 
+QString LimitedToAnsi(const QString& text)
+{
+    std::u32string characters = text.toStdU32String();
+    for (char32_t& character : characters) {
+        if (Convert<char>(Ansi, Wide, std::u32string{character}) == "?")
+            character = '?';
+    }
+    return QString::fromStdU32String(characters);
+}
+
 } // namespace Kivaro::Platform

@@ -13,5 +13,8 @@ namespace Kivaro::Platform {
 KIVARO_EXPORT std::string ToAnsi(const QString& text);
 /// Each byte that begins no character becomes "?".
 KIVARO_EXPORT QString FromAnsi(const std::string& bytes);
+/// The text with "?" for each character that the code page lacks. Unlike a conversion there and back, it
+/// does not turn the yen sign into the backslash that shares its byte.
+KIVARO_EXPORT QString LimitedToAnsi(const QString& text);
 
 } // namespace Kivaro::Platform

@@ -147,6 +147,18 @@ private Q_SLOTS:
         QCOMPARE(Lost(designer), "");
     }
 
+    void ANumberTypedDigitByDigitIsOneEdit()
+    {
+        Designer designer;
+        auto* edit = Drop<TSEdit>(designer);
+        designer.Set(edit, "NumericType", ntInteger);
+        for (const qlonglong typed : {9, 99, 999})
+            designer.Set(edit, "MaxValue", typed);
+        QCOMPARE(edit->DisplayWidth(), 3);
+        designer.History().undo();
+        QVERIFY(edit->MaxValue() == 0 && edit->MaxLength() == 0 && edit->DisplayWidth() == 0);
+    }
+
     void UndoTakesBackWhatChangedOnTheSide()
     {
         Designer designer;

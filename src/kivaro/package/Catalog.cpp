@@ -54,14 +54,13 @@ bool IsReference(const QMetaProperty& property)
 
 bool Replaces(const QMetaObject& type, const QString& qtProperty)
 {
-    static const QMultiHash<QString, QByteArray> successors{
-        {"alignment", "Alignment"}, {"autoExpandDelay", "AutoExpand"},
+    static const QHash<QString, QByteArray> successors{
+        {"alignment", "Alignment"}, {"iconSize", "ImageSize"},
         {"editable", "Style"},      {"editTriggers", "ReadOnly"},
-        {"frame", "BorderStyle"},   {"frame", "Flat"},
+        {"frame", "BorderStyle"},   {"selectionBehavior", "RowSelect"},
         {"maxLength", "MaxLength"}, {"maxVisibleItems", "DropDownCount"},
     };
-    return std::ranges::any_of(successors.values(qtProperty),
-                               [&](const QByteArray& ours) { return type.indexOfProperty(ours) >= 0; });
+    return successors.contains(qtProperty) && type.indexOfProperty(successors[qtProperty]) >= 0;
 }
 
 } // namespace Kivaro::Package

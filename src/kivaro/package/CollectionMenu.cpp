@@ -3,11 +3,13 @@
 #include <kivaro/package/CollectionEditor.h>
 #include <kivaro/package/Properties.h>
 #include <kivaro/package/Snapshot.h>
+#include <kivaro/platform/controls/TCustomTreeView.h>
 #include <kivaro/platform/forms/TCollection.h>
 
 #include <QAction>
 #include <QDesignerFormWindowCursorInterface>
 #include <QDesignerFormWindowInterface>
+#include <QExtensionManager>
 
 namespace Kivaro::Package {
 
@@ -38,6 +40,16 @@ void Edit(TCollection& collection)
     editor->show();
 }
 
+/// The designer offers its item editor for every tree widget, but the folder tree makes its own nodes.
+void WithdrawItemEditor(QObject* tree, const QExtensionManager& manager)
+{
+    QObject* extension = manager.extension(tree, "QDesignerInternalTaskMenuExtension");
+    if (const auto* menu = qobject_cast<QDesignerTaskMenuExtension*>(extension)) {
+        menu->preferredEditAction()->setEnabled(false);
+        menu->preferredEditAction()->setVisible(false);
+    }
+}
+
 } // namespace
 
 CollectionMenu::CollectionMenu(const QObject& component, QObject* parent) : QObject(parent)
@@ -52,6 +64,8 @@ CollectionMenu::CollectionMenu(const QObject& component, QObject* parent) : QObj
 QObject* CollectionMenuFactory::createExtension(QObject* object, const QString& /*iid*/,
                                                 QObject* parent) const
 {
+    if (qobject_cast<TCustomTreeView*>(object))
+        WithdrawItemEditor(object, *extensionManager());
     return CollectionsOf(*object).isEmpty() ? nullptr : new CollectionMenu(*object, parent);
 }
 

@@ -40,8 +40,10 @@ void LetterA(QPainter& p, const QRectF& box, const QColor& color, qreal width = 
 void Tiles(QPainter& p)
 {
     Box(p, {1, 2, 20, 18}, Paper);
-    for (int i = 0; i < 12; ++i)
-        p.fillRect(QRectF(2 + i % 3 * 6 + i / 3 % 2 * 3, 3 + (i - i % 3) / 3.0 * 4, 3, 4), Sand);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = row % 2; column < 6; column += 2)
+            p.fillRect(2 + column * 3, 3 + row * 4, 3, 4, Sand);
+    }
 }
 
 void Edit(QPainter& p)
@@ -73,9 +75,8 @@ void FrontEnd(QPainter& p)
 {
     for (const int top : {13, 9, 5})
         Box(p, QRect(10, top, 12, 5), Tint, 2.5);
-    for (const int top : {2, 16}) {
+    for (const int top : {2, 16})
         Box(p, QRect(0, top, 8, 5), Paper);
-    }
     Stroke(p, {{{4, 8}, {4, 15}}}, Accent, 1.5);
     Stroke(p, {{{4, 11.5}, {9, 11.5}}}, Accent, 1.5);
 }

@@ -3,6 +3,7 @@
 #include <kivaro/package/Catalog.h>
 #include <kivaro/package/HeldMessages.h>
 #include <kivaro/package/Properties.h>
+#include <kivaro/platform/Services.h>
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QDesignerFormWindowInterface>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 
 namespace Kivaro::Package {
@@ -139,6 +141,14 @@ void ItemInspector::Inspect(QObject* item)
         sortItems(NameColumn, Qt::AscendingOrder);
     }
     ShowValues();
+}
+
+void ItemInspector::keyPressEvent(QKeyEvent* event)
+{
+    QTreeWidget::keyPressEvent(event);
+    // Return ends a field or opens a dialog. It must not go on to close the editor.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        event->accept();
 }
 
 void ItemInspector::AddRow(const QMetaProperty& property)

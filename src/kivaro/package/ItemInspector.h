@@ -26,6 +26,9 @@ public:
 Q_SIGNALS:
     void Edited();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     class Delegate;
 

@@ -103,29 +103,31 @@ void PropertySheet::Change(int index, const std::function<void()>& write)
         return;
     }
 
-    Edit edit{index, MetaProperty(index).read(&FComponent), Snapshot(FComponent)};
+    const Snapshot previous(FComponent);
     HeldMessages messages;
     write();
-    if (!edit.Before.Matches(FComponent) && !TakeBack(index, MetaProperty(index).read(&FComponent)))
-        FEdits.append(std::move(edit));
     messages.ShowLater(this);
+    Record(index, previous);
     // Later, because the designer has yet to mark the property and to show the value that it asked for.
     QMetaObject::invokeMethod(this, &PropertySheet::UpdatePropertyEditor, Qt::QueuedConnection);
 }
 
-/// To undo an edit, the designer only writes the old value again. When that is what has just happened to
-/// the property edited last, this restores the other properties too.
-bool PropertySheet::TakeBack(int index, const QVariant& value)
+/// Successive writes of one property make one edit, with the effects of the last value alone. For the
+/// designer writes a number after each digit typed, and it undoes an edit by writing the old value.
+void PropertySheet::Record(int index, Snapshot before)
 {
-    // Successive edits of one property are undone in one step.
-    for (qsizetype i = FEdits.size() - 1; i >= 0 && FEdits[i].Index == index; --i) {
-        if (FEdits[i].OldValue == value) {
-            FEdits[i].Before.Restore(FComponent);
-            FEdits.remove(i, FEdits.size() - i);
-            return true;
-        }
+    if (!FEdits.isEmpty() && FEdits.last().Index == index) {
+        const QMetaProperty edited = MetaProperty(index);
+        const QVariant value = edited.read(&FComponent);
+        before.Restore(FComponent);
+        FEdits.takeLast().Before.Restore(FComponent);
+        before = Snapshot(FComponent);
+        if (edited.read(&FComponent) != value)
+            edited.write(&FComponent, value);
     }
-    return false;
+    before.DropUnchanged(FComponent);
+    if (!before.IsEmpty())
+        FEdits.append({index, before});
 }
 
 void PropertySheet::UpdatePropertyEditor()

@@ -51,10 +51,9 @@ public:
     bool isEnabled(int index) const override { return FStandard.isEnabled(index); }
 
 private:
-    /// An edit of a property, with the state that it started from.
+    /// An edit of a property, with the former values of all that it changed.
     struct Edit {
         int Index;
-        QVariant OldValue;
         Snapshot Before;
     };
     /// What the form has to store, with the state for which that was worked out.
@@ -69,7 +68,7 @@ private:
     qint64 InheritedPalette() const;
     bool IsOnForm() const;
     void Change(int index, const std::function<void()>& write);
-    bool TakeBack(int index, const QVariant& value);
+    void Record(int index, Snapshot before);
     void UpdatePropertyEditor();
 
     QWidget& FComponent;

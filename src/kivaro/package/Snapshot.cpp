@@ -3,8 +3,6 @@
 #include <kivaro/package/HeldMessages.h>
 #include <kivaro/package/Properties.h>
 
-#include <algorithm>
-
 namespace Kivaro::Package {
 
 namespace {
@@ -26,9 +24,12 @@ bool Snapshot::Matches(const QObject& component, int index) const
            Same(FValues[index], component.metaObject()->property(index).read(&component));
 }
 
-bool Snapshot::Matches(const QObject& component) const
+void Snapshot::DropUnchanged(const QObject& component)
 {
-    return std::ranges::all_of(FValues.keys(), [&](int index) { return Matches(component, index); });
+    for (const int index : FValues.keys()) {
+        if (Matches(component, index))
+            FValues.remove(index);
+    }
 }
 
 void Snapshot::Restore(QObject& component) const

@@ -14,8 +14,9 @@ public:
 
     /// Whether the property of this index is as it was. One that a snapshot does not hold always is.
     bool Matches(const QObject& component, int index) const;
-    /// Whether all properties are as they were.
-    bool Matches(const QObject& component) const;
+    /// Forgets the properties that are as they were, leaving those that have changed since.
+    void DropUnchanged(const QObject& component);
+    bool IsEmpty() const { return FValues.isEmpty(); }
     /// Brings the values back.
     void Restore(QObject& component) const;
 

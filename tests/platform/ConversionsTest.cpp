@@ -39,11 +39,11 @@ private Q_SLOTS:
         for (int i = 0; i < 20000; ++i) {
             const qint64 bits = static_cast<qint64>(random.generate64()) >> (i % 4 * 7);
             const QString integer = QString::number(bits);
-            QCOMPARE(FloatToStr(StrToFloat(integer)), integer);
+            QCOMPARE(FloatToStr(StrToFloatDef(integer, 0)), integer);
 
             const QString amount = QString(integer).insert(integer.size() - 4, u'.');
-            QCOMPARE(StrToFloat(amount), std::strtold(qPrintable(amount), nullptr));
-            QCOMPARE(FormatFixed(StrToFloat(amount), 4), amount);
+            QCOMPARE(StrToFloatDef(amount, 0), std::strtold(qPrintable(amount), nullptr));
+            QCOMPARE(FormatFixed(StrToFloatDef(amount, 0), 4), amount);
             QCOMPARE(Currency::FromFloat(Currency::FromScaled(bits).ToFloat())->Scaled(), bits);
         }
     }
@@ -63,8 +63,8 @@ private Q_SLOTS:
 
     void ReadsOnlyNumbers()
     {
-        QCOMPARE(StrToFloat(u" +.5e1 "), 5.0L);
-        QCOMPARE(StrToFloat(u"1e40"), 1e40L);
+        QCOMPARE(StrToFloatDef(u" +.5e1 ", 0), 5.0L);
+        QCOMPARE(StrToFloatDef(u"1e40", 0), 1e40L);
         for (const QString text : {"", "-", ".", "1,234", "1-2", "1.2.3", "1e", "inf", "１", "1e99999"})
             QVERIFY2(!TryStrToFloat(text), qPrintable(text));
         for (const QString text : {"1.0", "1e2", "9223372036854775808"})

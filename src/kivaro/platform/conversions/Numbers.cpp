@@ -1,7 +1,5 @@
 #include <kivaro/platform/conversions/Numbers.h>
 
-#include <kivaro/platform/Exception.h>
-
 #include <QVarLengthArray>
 
 #include <cmath>
@@ -63,13 +61,6 @@ std::optional<Extended> TryStrToFloat(QStringView text)
         return std::nullopt;
     const Extended value = number->ToFloat();
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
-
-Extended StrToFloat(QStringView text)
-{
-    if (const std::optional<Extended> value = TryStrToFloat(text))
-        return *value;
-    throw EConvertError(QStringLiteral("'%1' は数値ではありません。").arg(text));
 }
 
 Extended StrToFloatDef(QStringView text, Extended fallback)

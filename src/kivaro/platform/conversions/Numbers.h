@@ -8,7 +8,7 @@
 ///
 /// A `Decimal` argument takes an integer, a floating-point value or a `Currency`, and loses no digit of it.
 /// The formatters round halves away from zero and never write a negative zero. The readers admit blanks
-/// around a number but no thousands separators; those without "Try" or "Def" throw `EConvertError`.
+/// around a number but no thousands separators.
 namespace Kivaro::Platform {
 
 /// The shortest text that holds the value: "1234.5". Only beyond twenty places does it take an exponent.
@@ -31,7 +31,6 @@ KIVARO_EXPORT QString ZeroFilled(qint64 value, int digits);
 KIVARO_EXPORT QString FormatFloat(QStringView mask, const Decimal& value);
 
 KIVARO_EXPORT std::optional<Extended> TryStrToFloat(QStringView text);
-KIVARO_EXPORT Extended StrToFloat(QStringView text);
 KIVARO_EXPORT Extended StrToFloatDef(QStringView text, Extended fallback);
 
 KIVARO_EXPORT std::optional<qint64> TryStrToInt64(QStringView text);

@@ -51,6 +51,11 @@ QStringList UpperCaseSet(QStringList names)
     return names;
 }
 
+int MaskOf(TDirectoryView::TAttributes attributes)
+{
+    return static_cast<int>(attributes.toInt());
+}
+
 TreePath PathOf(const QTreeWidgetItem* node)
 {
     QStringList folders;
@@ -169,7 +174,7 @@ void TDirectoryView::AddFirst()
 void TDirectoryView::AddTree(QTreeWidgetItem* node, int levels)
 {
     DeleteChildren(node);
-    node->addChildren(FolderNodes(PathOf(node).Folder(), FAttributes.toInt(), levels));
+    node->addChildren(FolderNodes(PathOf(node).Folder(), MaskOf(FAttributes), levels));
 }
 
 bool TDirectoryView::CanExpand(TTreeNode* node)
@@ -209,7 +214,7 @@ bool TDirectoryView::CanChange(TTreeNode* node)
     // Copies, so that each handler gets the same values whatever an earlier one selects.
     const TreePath path = PathOf(node);
     const QString directory = path.Directory();
-    const QString fileName = FirstMatches(path.Folder(), FSearchFile, FAttributes.toInt()).join(u';');
+    const QString fileName = FirstMatches(path.Folder(), FSearchFile, MaskOf(FAttributes)).join(u';');
     FDirectory = directory;
     FFileName = fileName;
     if (!fileName.isEmpty())

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "OrderDatabase.h"
+#include "OrderForm.h"
+
+#include <QTabWidget>
+
+/// The application's window: the order form, and behind it a gallery of the other components.
+class MainWindow : public QTabWidget
+{
+public:
+    explicit MainWindow(const QString& databasePath);
+
+    OrderForm& Orders() { return FOrders; }
+
+private:
+    OrderDatabase FDatabase;
+    OrderForm FOrders{FDatabase.Connection()};
+};

@@ -2,6 +2,7 @@
 #include "Designer.h"
 #include "Values.h"
 
+#include <kivaro/binding/DBFrontEnd.h>
 #include <kivaro/decor/KvStdCtrls.h>
 #include <kivaro/grid/SDBGrid.h>
 #include <kivaro/input/SEdit.h>
@@ -67,9 +68,10 @@ private Q_SLOTS:
     void PaletteHasTwoPages()
     {
         QCOMPARE(Designer::Page("Kivaro").join(' ').remove("Kivaro::"),
-                 "TSEdit TSComboBox TSDBGrid TCQRImage TCBarImage TKvAVLabel TKvPLabel TKvVLabel "
+                 "TSEdit TSComboBox TSDBGrid TDBFrontEnd TCQRImage TCBarImage TKvAVLabel TKvPLabel TKvVLabel "
                  "TTexturePanel TTextureLabel TKvShape TSBtn TDirectoryView");
-        QCOMPARE(Designer::Page("Kivaro Controls").join(' ').remove("Kivaro::Platform::"), "TPanel");
+        QCOMPARE(Designer::Page("Kivaro Controls").join(' ').remove("Kivaro::Platform::"),
+                 "TPanel TRadioGroup TCheckListBox");
     }
 
     void EachComponentCanBeWorkedWith_data()
@@ -117,6 +119,16 @@ private Q_SLOTS:
         designer.History().undo();
         QCOMPARE(Differences(ValuesOf(*designer.Form()), ValuesOf(*LoadForm(both))), "");
         QCOMPARE(services.Messages + services.Exceptions, QStringList());
+    }
+
+    void TheBindingShowsOnlyInTheDesigner()
+    {
+        Designer first;
+        Drop<TDBFrontEnd>(first);
+        QVERIFY(Designer(first.Save()).Form()->findChild<TDBFrontEnd*>()->isVisible());
+        const auto form = LoadForm(first.Save());
+        form->show();
+        QVERIFY(!form->findChild<TDBFrontEnd*>()->isVisible());
     }
 
     void ReplacedPropertiesAreHidden()
@@ -223,6 +235,7 @@ private Q_SLOTS:
         Designer first;
         first.Set(Drop<TSEdit>(first), "mvRight", "comboBox");
         first.Set(Drop<TTextureLabel>(first), "FocusControl", "comboBox");
+        first.Set(Drop<TDBFrontEnd>(first), "Items", QStringList{R"({"Control":"comboBox"})"});
         Drop<TSComboBox>(first);
 
         Designer designer(first.Save());
@@ -231,6 +244,8 @@ private Q_SLOTS:
         const auto form = LoadForm(designer.Save());
         QCOMPARE(form->findChild<TSEdit*>()->mvRight(), form->findChild<QWidget*>("Unit"));
         QCOMPARE(form->findChild<TTextureLabel*>()->FocusControl(), form->findChild<QWidget*>("Unit"));
+        QCOMPARE(form->findChild<TDBFrontEnd*>()->Items()->GetItem(0)->Control(),
+                 form->findChild<QWidget*>("Unit"));
 
         designer.History().undo();
         QVERIFY(!designer.Save().contains("Unit"));

@@ -29,8 +29,13 @@ int OtherMember(const QMetaEnum& type, int now, int variant)
 QVariant ChosenValue(const QByteArray& name, int variant)
 {
     const QMap<QByteArray, QVariant> values{
-        {"Angle", 90 * (variant + 1)}, {"ExclusiveField", "B"}, {"ItemIndex", 1}, {"Key", "A;B"},
-        {"MaxValue", 98765},           {"MinValue", -12},
+        {"Angle", 90 * (variant + 1)},
+        {"ExclusiveField", "B"},
+        {"ItemIndex", 1},
+        {"Key", "A;B"},
+        {"MaxValue", 98765},
+        {"MinValue", -12},
+        {"QueryBDE", variant == 0 ? "" : "query"},
     };
     return values.value(name);
 }

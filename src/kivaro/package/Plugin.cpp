@@ -1,6 +1,7 @@
 #include <kivaro/package/Plugin.h>
 
 #include <kivaro/barcode/CBarCode.h>
+#include <kivaro/binding/DBFrontEnd.h>
 #include <kivaro/button/SBtn.h>
 #include <kivaro/decor/KvStdCtrls.h>
 #include <kivaro/dirtree/DirectoryView.h>
@@ -9,7 +10,9 @@
 #include <kivaro/package/CollectionMenu.h>
 #include <kivaro/package/PaletteItem.h>
 #include <kivaro/package/PropertySheet.h>
+#include <kivaro/platform/controls/TCheckListBox.h>
 #include <kivaro/platform/controls/TPanel.h>
+#include <kivaro/platform/controls/TRadioGroup.h>
 
 #include <QDesignerFormEditorInterface>
 #include <QExtensionManager>
@@ -24,6 +27,7 @@ void RegisterUnits()
 {
     SEdit::Register();
     SDBGrid::Register();
+    DBFrontEnd::Register();
     CBarCode::Register();
     KvStdCtrls::Register();
     SBtn::Register();
@@ -36,6 +40,10 @@ void RegisterPlainControls()
     RegisterComponents(page, "kivaro/platform/controls/TPanel.h",
                        {PaletteEntry::Of<TPanel>("A bevelled panel that groups controls or frames an edit",
                                                  PaletteEntry::Container)});
+    RegisterComponents(page, "kivaro/platform/controls/TRadioGroup.h",
+                       {PaletteEntry::Of<TRadioGroup>("A group box with a radio button for each item")});
+    RegisterComponents(page, "kivaro/platform/controls/TCheckListBox.h",
+                       {PaletteEntry::Of<TCheckListBox>("A list in which every item has a check box")});
 }
 
 } // namespace

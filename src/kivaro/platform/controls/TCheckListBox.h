@@ -14,7 +14,8 @@ namespace Kivaro::Platform {
 class KIVARO_EXPORT TCheckListBox : public QListWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
+    // A form stores the items as those of any QListWidget.
+    Q_PROPERTY(QStringList Items READ Items WRITE SetItems STORED false DESIGNABLE false)
 
 public:
     explicit TCheckListBox(QWidget* parent = nullptr);

@@ -43,7 +43,7 @@ void TSBtn::Loaded()
 
 void TSBtn::SetCaption(const QString& value)
 {
-    if (!SetAndRearrange(FCaption, value))
+    if (!SetAndRelayout(FCaption, value))
         return;
     releaseShortcut(FShortcut);
     FShortcut = grabShortcut(QKeySequence::mnemonic(FCaption));
@@ -94,7 +94,7 @@ void TSBtn::GlyphChanged()
 void TSBtn::SetMargin(int value)
 {
     if (value >= -1)
-        SetAndRearrange(FMargin, value);
+        SetAndRelayout(FMargin, value);
 }
 
 void TSBtn::SetGradientType(TGradientType value)

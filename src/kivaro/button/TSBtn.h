@@ -95,21 +95,21 @@ public:
 
     /// The small text in a corner, such as "F9". It only tells the user; it binds no key.
     QString Guide() const { return FGuide; }
-    void SetGuide(const QString& value) { SetAndRearrange(FGuide, value); }
+    void SetGuide(const QString& value) { SetAndRelayout(FGuide, value); }
     /// Unless it is empty, `GuideBase` and then `GuideSpace` stand before the guide: "Ctrl", "+", "P".
     QString GuideBase() const { return FGuideBase; }
-    void SetGuideBase(const QString& value) { SetAndRearrange(FGuideBase, value); }
+    void SetGuideBase(const QString& value) { SetAndRelayout(FGuideBase, value); }
     QString GuideSpace() const { return FGuideSpace; }
-    void SetGuideSpace(const QString& value) { SetAndRearrange(FGuideSpace, value); }
+    void SetGuideSpace(const QString& value) { SetAndRelayout(FGuideSpace, value); }
     /// The size of the guide in pixels: of its characters when negative, of its line when positive.
     int GuideFontHeight() const { return FGuideFontHeight; }
-    void SetGuideFontHeight(int value) { SetAndRearrange(FGuideFontHeight, value); }
+    void SetGuideFontHeight(int value) { SetAndRelayout(FGuideFontHeight, value); }
     /// `GuideFontHeight` in points.
     int GuideFontSize() const;
     void SetGuideFontSize(int value);
     /// While it is on, a caption beside a glyph keeps to the bottom, even when the guide is empty.
     bool GuideVisible() const { return FGuideVisible; }
-    void SetGuideVisible(bool value) { SetAndRearrange(FGuideVisible, value); }
+    void SetGuideVisible(bool value) { SetAndRelayout(FGuideVisible, value); }
 
     /// Sets `Caption` and `Guide`.
     void ConditionalCaption(const QString& caption, const QString& guide);
@@ -128,7 +128,7 @@ public:
     int NumGlyphs() const { return FGlyph.NumGlyphs(); }
     void SetNumGlyphs(int value);
     TButtonLayout Layout() const { return FLayout; }
-    void SetLayout(TButtonLayout value) { SetAndRearrange(FLayout, value); }
+    void SetLayout(TButtonLayout value) { SetAndRelayout(FLayout, value); }
     /// The distance of the glyph and the guide from the side. -1 places the glyph as if it were centred
     /// together with the caption; lower values are ignored.
     int Margin() const { return FMargin; }
@@ -136,10 +136,10 @@ public:
     /// The gap between glyph and caption that a `Margin` of -1 reckons with; -1 makes it equal to the
     /// margins.
     int Spacing() const { return FSpacing; }
-    void SetSpacing(int value) { SetAndRearrange(FSpacing, value); }
+    void SetSpacing(int value) { SetAndRelayout(FSpacing, value); }
     /// The distance of the guide, and of a caption above or below the glyph, from the top or bottom.
     int VerticalMargin() const { return FVerticalMargin; }
-    void SetVerticalMargin(int value) { SetAndRearrange(FVerticalMargin, value); }
+    void SetVerticalMargin(int value) { SetAndRelayout(FVerticalMargin, value); }
 
     // Face
 
@@ -241,16 +241,6 @@ protected:
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
 
 private:
-    /// For the properties that `sizeHint` depends on.
-    template <class T>
-    bool SetAndRearrange(T& field, const std::type_identity_t<T>& value)
-    {
-        const bool changed = SetAndRepaint(field, value);
-        if (changed)
-            updateGeometry();
-        return changed;
-    }
-
     ButtonContent Content() const;
     void GlyphChanged();
 

@@ -36,18 +36,6 @@ TKvShape::TKvShape(QWidget* parent) : TGraphicControl(parent)
     resize(DefaultSize);
 }
 
-void TKvShape::SetShape(TKvShapeType value)
-{
-    if (SetAndRepaint(FShape, value))
-        updateGeometry();
-}
-
-void TKvShape::SetPen(const QPen& value)
-{
-    if (SetAndRepaint(FPen, value))
-        updateGeometry();
-}
-
 void TKvShape::SetPenColor(const QColor& value)
 {
     SetPen(QPen(value, FPen.widthF(), FPen.style()));

@@ -72,7 +72,7 @@ public:
     explicit TKvShape(QWidget* parent = nullptr);
 
     TKvShapeType Shape() const { return FShape; }
-    void SetShape(TKvShapeType value);
+    void SetShape(TKvShapeType value) { SetAndRelayout(FShape, value); }
     /// The diameter of rounded corners. With 0, `stkRoundRect` and `stkRoundSquare` take a quarter of their
     /// shorter side, and `stkRoundBevel` has square corners.
     int RoundCurve() const { return FRoundCurve; }
@@ -80,7 +80,7 @@ public:
 
     /// Of the pen, colour, style and width count.
     QPen Pen() const { return FPen; }
-    void SetPen(const QPen& value);
+    void SetPen(const QPen& value) { SetAndRelayout(FPen, value); }
     QColor PenColor() const { return FPen.color(); }
     void SetPenColor(const QColor& value);
     Qt::PenStyle PenStyle() const { return FPen.style(); }

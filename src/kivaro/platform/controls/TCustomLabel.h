@@ -78,13 +78,6 @@ protected:
     /// Draws the text in `color`, or embossed when the label is disabled.
     void DoDrawText(QPainter& painter, TRect rect, const QColor& color) const;
 
-    /// `SetAndRepaint` for a value that `RoomNeeded` depends on.
-    template <class T>
-    void SetAndRelayout(T& field, const std::type_identity_t<T>& value)
-    {
-        if (SetAndRepaint(field, value))
-            updateGeometry();
-    }
     /// Runs when `Caption` or `ShowAccelChar` has changed.
     virtual void AcceleratorChanged() {}
     void AdjustBounds();

@@ -18,6 +18,16 @@ protected:
     /// Draws the control over whatever its parent has drawn.
     virtual void Paint(QPainter& painter) = 0;
 
+    /// `SetAndRepaint` for a value that `sizeHint` depends on.
+    template <class T>
+    bool SetAndRelayout(T& field, const std::type_identity_t<T>& value)
+    {
+        const bool changed = SetAndRepaint(field, value);
+        if (changed)
+            updateGeometry();
+        return changed;
+    }
+
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -276,6 +276,24 @@ private Q_SLOTS:
         QCOMPARE(focusAfterAltQ(), first);
     }
 
+    void aSharedAcceleratorGoesToTheFirstControlThatCanTakeTheFocus()
+    {
+        QWidget form;
+        const QList<QWidget*> edits{new QLineEdit(&form), new QLineEdit(&form), new QLineEdit(&form)};
+        for (QWidget* edit : edits) {
+            auto* label = new TTextureLabel(&form);
+            label->SetCaption("数量(&Q)");
+            label->SetFocusControl(edit);
+        }
+        edits[0]->setEnabled(false);
+        Clerk clerk(form);
+        for (int press = 0; press < 3; ++press) {
+            edits[2]->setFocus();
+            clerk.Press(Qt::Key_Q, Qt::AltModifier);
+            QCOMPARE(clerk.Focus(), edits[1]);
+        }
+    }
+
     // The sanitizers and the time limit judge this one.
     void extremeValuesAreSurvived()
     {

@@ -43,10 +43,8 @@ void TSBtn::Loaded()
 
 void TSBtn::SetCaption(const QString& value)
 {
-    if (!SetAndRelayout(FCaption, value))
-        return;
-    releaseShortcut(FShortcut);
-    FShortcut = grabShortcut(QKeySequence::mnemonic(FCaption));
+    if (SetAndRelayout(FCaption, value))
+        SetAccelerator(FCaption);
 }
 
 void TSBtn::ConditionalCaption(const QString& caption, const QString& guide)

@@ -234,6 +234,7 @@ protected:
     void Loaded() override;
     void Paint(QPainter& painter) override;
     bool Dispatch(QEvent* event) override;
+    bool AcceleratorPressed() override;
     bool ClicksWithMouse() const override { return false; }
     void DblClick() override;
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
@@ -247,14 +248,12 @@ private:
     bool IsInside(int x, int y) const;
     TButtonState RestingState() const;
     void EnabledChanged();
-    void AcceleratorPressed(const QKeySequence& key);
     void UpdateExclusive();
     void ButtonPressed(const TSBtn& sender);
 
     void LinkAction(bool keepOwnValues);
 
     QString FCaption;
-    int FShortcut = 0;
     bool FAVPitch = false;
     QString FGuide;
     QString FGuideBase;

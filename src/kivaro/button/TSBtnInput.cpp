@@ -2,8 +2,8 @@
 
 #include <kivaro/button/TSBtn.h>
 
+#include <QEvent>
 #include <QPointer>
-#include <QShortcutEvent>
 
 #include <utility>
 
@@ -23,10 +23,6 @@ bool TSBtn::Dispatch(QEvent* event)
     case QEvent::EnabledChange:
         EnabledChanged();
         break;
-    case QEvent::Shortcut:
-        if (!Designing())
-            AcceleratorPressed(static_cast<QShortcutEvent*>(event)->key());
-        return true;
     default:
         break;
     }
@@ -42,18 +38,10 @@ void TSBtn::EnabledChanged()
     FGlyph.BuildStateImage(State());
 }
 
-// Qt hands a key that several widgets claim to each in turn, but one key must always do the same thing.
-void TSBtn::AcceleratorPressed(const QKeySequence& key)
+bool TSBtn::AcceleratorPressed()
 {
-    for (QWidget* widget : ComponentsOf(OwnerOf(this))) {
-        auto* button = qobject_cast<TSBtn*>(widget);
-        if (button && button->isEnabled() && button->isVisible() &&
-            QKeySequence::mnemonic(button->FCaption) == key) {
-            button->Click();
-            return;
-        }
-    }
     Click();
+    return true;
 }
 
 void TSBtn::Click()

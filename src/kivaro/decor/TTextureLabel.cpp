@@ -3,8 +3,6 @@
 #include <kivaro/platform/canvas/Fills.h>
 #include <kivaro/platform/controls/WinControl.h>
 
-#include <QShortcutEvent>
-
 namespace Kivaro {
 
 using namespace Platform;
@@ -36,16 +34,15 @@ void TCustomTextureLabel::AcceleratorChanged()
 {
     // Without a control to go to, the key stays free for others.
     const bool wanted = ShowAccelChar() && (FocusControl() || !FocusControlName().isEmpty());
-    releaseShortcut(FShortcut);
-    FShortcut = wanted ? grabShortcut(QKeySequence::mnemonic(Caption())) : 0;
+    SetAccelerator(wanted ? Caption() : QString());
 }
 
-bool TCustomTextureLabel::Dispatch(QEvent* event)
+bool TCustomTextureLabel::AcceleratorPressed()
 {
-    if (event->type() != QEvent::Shortcut)
-        return TCustomLabel::Dispatch(event);
-    if (!Designing())
-        SetFocus(FocusControl());
+    QWidget* target = FocusControl();
+    if (!target || !target->isVisible() || !target->isEnabled())
+        return false;
+    SetFocus(target);
     return true;
 }
 

@@ -36,12 +36,11 @@ protected:
 
     void FillFace(QPainter& painter) override;
     void AcceleratorChanged() override;
-    bool Dispatch(QEvent* event) override;
+    bool AcceleratorPressed() override;
 
 private:
     QPixmap FTexture;
     Platform::Reference<QWidget> FFocusControl;
-    int FShortcut = 0;
 };
 
 /// A label that sizes itself to its caption, can be tiled with a picture, and passes the focus on when

@@ -2,6 +2,8 @@
 
 #include <kivaro/platform/controls/Control.h>
 
+#include <QKeySequence>
+
 class QPainter;
 
 namespace Kivaro::Platform {
@@ -28,7 +30,19 @@ protected:
         return changed;
     }
 
+    /// Listens for Alt and the letter after the "&" of `caption`, in place of any earlier key.
+    void SetAccelerator(const QString& caption);
+    /// Returns false to leave the key to the next control of the form that has the same one.
+    virtual bool AcceleratorPressed() { return false; }
+
+    bool Dispatch(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void OfferAccelerator();
+
+    QKeySequence FAccelerator;
+    int FShortcut = 0;
 };
 
 } // namespace Kivaro::Platform

@@ -112,6 +112,22 @@ private Q_SLOTS:
         QCOMPARE(clicks.size(), 0);
     }
 
+    void aMenuThatTakesTheReleaseLeavesNoButtonDown()
+    {
+        Form form;
+        Clerk clerk(form);
+        QMenu menu;
+        menu.addAction("コピー");
+        connect(form.First, &TSBtn::OnMouseDown, [&] { menu.popup(form.mapToGlobal(QPoint(200, 100))); });
+        const QSignalSpy clicks(form.First, &TSBtn::OnClick);
+        form.PressMouse({30, 20});
+        form.ReleaseMouse({30, 20});
+        menu.hide();
+        form.MoveMouse({31, 20});
+        QVERIFY(!form.LooksDown());
+        QCOMPARE(clicks.size(), 0);
+    }
+
     void aGroupHasOneButtonDown()
     {
         Form form;

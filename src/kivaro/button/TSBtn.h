@@ -247,6 +247,8 @@ private:
 
     bool IsInside(int x, int y) const;
     TButtonState RestingState() const;
+    void EndPress();
+    void NoticeLostRelease(Qt::MouseButtons held);
     void EnabledChanged();
     void UpdateExclusive();
     void ButtonPressed(const TSBtn& sender);

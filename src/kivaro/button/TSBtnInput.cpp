@@ -3,6 +3,7 @@
 #include <kivaro/button/TSBtn.h>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include <utility>
@@ -19,6 +20,7 @@ bool TSBtn::Dispatch(QEvent* event)
         break;
     case QEvent::Leave:
         SetAndRepaint(FOnTrack, false);
+        NoticeLostRelease(QGuiApplication::mouseButtons());
         break;
     case QEvent::EnabledChange:
         EnabledChanged();
@@ -31,8 +33,7 @@ bool TSBtn::Dispatch(QEvent* event)
 
 void TSBtn::EnabledChanged()
 {
-    FDragging = false;
-    FState = FGroupIndex != 0 ? RestingState() : bsUp;
+    EndPress();
     if (isEnabled())
         FOnTrack = underMouse();
     FGlyph.BuildStateImage(State());
@@ -82,6 +83,7 @@ void TSBtn::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int
 
     // Qt holds back enter and leave events while a mouse button is down.
     SetAndRepaint(FOnTrack, rect().contains(x, y));
+    NoticeLostRelease(buttons);
     if (FDragging)
         SetAndRepaint(FState, IsInside(x, y) && !FDown ? bsDown : RestingState());
 }
@@ -90,17 +92,30 @@ void TSBtn::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, 
 {
     const QPointer alive(this);
     TGraphicControl::MouseUp(button, shift, x, y);
-    if (!alive || !std::exchange(FDragging, false))
+    if (!alive || !FDragging)
         return;
 
     const bool inside = IsInside(x, y);
     if (FGroupIndex != 0 && inside)
         SetDown(!FDown);
-    FState = FGroupIndex != 0 ? RestingState() : bsUp;
+    EndPress();
     // At once, so that the new state shows during a slow handler.
     repaint();
     if (inside)
         Click();
+}
+
+void TSBtn::EndPress()
+{
+    FDragging = false;
+    SetAndRepaint(FState, FGroupIndex != 0 ? RestingState() : bsUp);
+}
+
+// A menu or a dialog that opens while the button is held takes the release for itself.
+void TSBtn::NoticeLostRelease(Qt::MouseButtons held)
+{
+    if (FDragging && !held.testFlag(Qt::LeftButton))
+        EndPress();
 }
 
 /// The row just below the button still counts.

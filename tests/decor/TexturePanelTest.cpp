@@ -121,6 +121,21 @@ private Q_SLOTS:
         QCOMPARE(second->geometry(), QRect(1, 1, 200, 48));
         QCOMPARE(drops.size(), 2);
     }
+
+    void aSiteMayKeepItsClient()
+    {
+        TTexturePanel home, other;
+        auto* client = new QWidget;
+        home.DockClient(client);
+        QWidget* allowedTarget = nullptr;
+        connect(&home, &TTexturePanel::OnUnDock,
+                [&](QObject*, QWidget*, QWidget* target, bool& allow) { allow = target == allowedTarget; });
+        other.DockClient(client);
+        QCOMPARE(client->parentWidget(), &home);
+        allowedTarget = &other;
+        other.DockClient(client);
+        QCOMPARE(client->parentWidget(), &other);
+    }
 };
 
 QTEST_MAIN(TexturePanelTest)

@@ -79,7 +79,7 @@ void TTextureCustomPanel::SetUseDockManager(bool value)
 
 void TTextureCustomPanel::DockClient(QWidget* client)
 {
-    if (!client || client->isAncestorOf(this))
+    if (!client || client->isAncestorOf(this) || !MayTake(client))
         return;
     {
         const QScopedValueRollback docking(FAutoSizeDocking, AutoSize());
@@ -96,6 +96,18 @@ void TTextureCustomPanel::DockClient(QWidget* client)
         Realign();
     }
     Q_EMIT OnDockDrop(this, client);
+}
+
+bool TTextureCustomPanel::MayTake(QWidget* client)
+{
+    auto* site = qobject_cast<TTextureCustomPanel*>(client->parentWidget());
+    if (!site || site == this || !site->FDockClients.contains(client))
+        return true;
+    const QPointer alive(this);
+    const QPointer clientAlive(client);
+    bool allow = true;
+    Q_EMIT site->OnUnDock(site, client, this, allow);
+    return allow && alive && clientAlive;
 }
 
 // The layout that aligns the panel keeps it against its side, so only the size has to change.

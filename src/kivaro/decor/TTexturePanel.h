@@ -30,7 +30,7 @@ public:
     bool IsToolControl() const { return !FLocked; }
 
     /// Takes `client` in as a child. An `AutoSize` panel that is collapsed against a side of its parent
-    /// opens by the client's size first.
+    /// opens by the client's size first. The panel that the client is docked in may refuse; see `OnUnDock`.
     void DockClient(QWidget* client);
     /// With both of these on, the docked clients share the inner rectangle evenly, unless the panel has a
     /// layout. Otherwise they keep their sizes.
@@ -48,6 +48,8 @@ Q_SIGNALS:
     void OnResize(QObject* Sender);
     /// After `DockClient` has taken `Client` in.
     void OnDockDrop(QObject* Sender, QWidget* Client);
+    /// Before `NewTarget` takes a docked client away. Clearing `Allow` keeps the client here.
+    void OnUnDock(QObject* Sender, QWidget* Client, QWidget* NewTarget, bool& Allow);
 
 protected:
     explicit TTextureCustomPanel(QWidget* parent) : TCustomPanel(parent) {}
@@ -62,6 +64,7 @@ protected:
 
 private:
     void UpdateRepaintMode();
+    bool MayTake(QWidget* client);
     void OpenFor(QSize client);
     void TileDockClients();
 

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <climits>
@@ -173,6 +174,27 @@ private Q_SLOTS:
         label.SetTransparent(true);
         const QRect ink = InkBounds(Picture(form), Qt::yellow);
         QVERIFY(!ink.isEmpty() && ink.right() < 45);
+    }
+
+    void linearAlsoSmoothsWhatShowsThrough()
+    {
+        TTexturePanel form;
+        form.SetTexture(MarkedTile());
+        form.resize(200, 100);
+        TKvPLabel label(&form);
+        Dress(label, "題名");
+        label.SetTransparent(true);
+        label.move(31, 17);
+        const Clerk clerk(form);
+        const auto onScreen = [&] {
+            form.repaint();
+            const QImage window = form.screen()->grabWindow(form.winId()).toImage();
+            return window.copy(label.geometry()).convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage smoothed = SmoothResample(onScreen(), 120, 40).convertToFormat(QImage::Format_RGB32);
+        label.SetLinear(true);
+        QCOMPARE(onScreen(), smoothed);
+        QCOMPARE(Picture(form).copy(label.geometry()), smoothed);
     }
 
     void onGlassTheFaceIsOpaqueOrClear()

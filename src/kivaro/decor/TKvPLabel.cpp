@@ -2,6 +2,7 @@
 
 #include <kivaro/shared/SmoothResample.h>
 
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace Kivaro {
@@ -31,6 +32,28 @@ void Smooth(QImage& picture)
             picture.setPixel(x, y, qRgba(qRed(color), qGreen(color), qBlue(color), qRed(cover.pixel(x, y))));
         }
     }
+}
+
+/// What has been painted behind the widget of `painter`, in a picture of `size` device pixels. It is clear
+/// outside the part that is being repainted, where the window still holds the last finished picture.
+QImage Backdrop(const QPainter& painter, QSize size)
+{
+    QImage backdrop(size, QImage::Format_ARGB32_Premultiplied);
+    backdrop.fill(Qt::transparent);
+    const QPaintEngine* engine = painter.paintEngine();
+    const auto* surface = dynamic_cast<const QImage*>(engine->paintDevice());
+    const QTransform toSurface = painter.deviceTransform();
+    const qreal scale = painter.device()->devicePixelRatio();
+    // Nothing can be read back from a printer, and a zoomed or turned rendering would not line up.
+    if (backdrop.isNull() || !surface || toSurface.m11() != scale || toSurface.m22() != scale)
+        return backdrop;
+
+    const QPoint origin = toSurface.map(QPoint(0, 0));
+    QPainter copier(&backdrop);
+    for (const QRect& fresh : engine->systemClip())
+        copier.drawImage(fresh.translated(-origin), *surface, fresh);
+    copier.end();
+    return backdrop;
 }
 
 } // namespace
@@ -66,11 +89,10 @@ void TKvPLabel::Paint(QPainter& painter)
 
 void TKvPLabel::PaintSmoothed(QPainter& painter)
 {
-    QImage picture(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture = Backdrop(painter, size() * devicePixelRatio());
     if (picture.isNull())
         return;
     picture.setDevicePixelRatio(devicePixelRatio());
-    picture.fill(Qt::transparent);
     {
         QPainter picturePainter(&picture);
         picturePainter.setFont(font());

@@ -28,7 +28,8 @@ class KIVARO_EXPORT TKvPLabel : public Platform::TCustomLabel, public Tags<int>
 public:
     explicit TKvPLabel(QWidget* parent = nullptr) : TCustomLabel(parent) {}
 
-    /// Whether the finished picture is blurred a little, which softens the edges of the letters.
+    /// Whether the finished picture is blurred a little, which softens the edges of the letters. What
+    /// shows through a `Transparent` label is blurred with it.
     bool Linear() const { return FLinear; }
     void SetLinear(bool value) { SetAndRepaint(FLinear, value); }
 

@@ -87,6 +87,17 @@ private Q_SLOTS:
         QCOMPARE(s.Grid.CellRect(3, 1).Right, s.Grid.ClientWidth());
     }
 
+    void handlersMaySetWidths()
+    {
+        Sheet s;
+        s.On(&TSDBGrid::OnSizeChanged, [&] { s.Grid.SetColWidths(0, 10 * s.Grid.RowCount()); });
+        s.On(&TSDBGrid::OnResize, [&] { s.Grid.SetColWidths(1, 200 - s.Grid.ColWidths(2)); });
+        s.Grid.AppendLine();
+        s.Column(2).SetWidth(90);
+        QCOMPARE(QList({s.Column(0).Width(), s.Column(1).Width(), s.Grid.ColWidths(2)}),
+                 QList({50, 110, 90}));
+    }
+
     void limitsAreTakenAsWrittenOrRefusedAloud()
     {
         Sheet s;

@@ -57,18 +57,25 @@ void TSDBGrid::UpdateColumns()
     if (FColAdd)
         return;
     const QScopedValueRollback updating(FColAdd, true);
-    // First, because a handler of `OnResize` may change the columns.
+    FollowColumns();
     Resize();
-    SetColCount(FGridColumns->Count());
-    for (int index = 0; index < FGridColumns->Count(); ++index)
-        UpdateColumn(index);
-    UpdateTitles();
-    UpdateLine();
+    // Again, for the automatic width and for what a handler of `OnResize` has changed.
+    FollowColumns();
 
     // The cursor has been pushed out of a cell that is gone or has become a fixed one.
     if (!IsDataCell(FCancelCell.X, FCancelCell.Y))
         Remember(Col(), Row());
     Invalidate();
+}
+
+void TSDBGrid::FollowColumns()
+{
+    const QScopedValueRollback sizing(FColSize, true);
+    SetColCount(FGridColumns->Count());
+    for (int index = 0; index < FGridColumns->Count(); ++index)
+        UpdateColumn(index);
+    UpdateTitles();
+    UpdateLine();
 }
 
 void TSDBGrid::UpdateColumn(int index)
@@ -125,7 +132,7 @@ void TSDBGrid::LayoutChanged()
 
 void TSDBGrid::ColWidthsChanged()
 {
-    if (InColWidthsChanged || FColAdd)
+    if (InColWidthsChanged || FColSize)
         return;
     const QScopedValueRollback guard(InColWidthsChanged, true);
     // The end of the update gives each column the width of its item, which undoes a refused change.

@@ -328,6 +328,7 @@ private:
     const TGridColumn& Column(int col) const;
     const TGridColumn& CurrentColumn() const { return Column(Col()); }
     void UpdateColumns();
+    void FollowColumns();
     void UpdateColumn(int index);
     void UpdateTitles();
     void FitAutoSizeColumn();
@@ -414,6 +415,8 @@ private:
 
     /// Set while the grid and the collection are being brought in step.
     bool FColAdd = false;
+    /// Set while the columns get the widths of their items.
+    bool FColSize = false;
     bool FHasTitles = false;
     /// The rows above `FFirstStaleRow` are as this plan wants them.
     LinePlan FLinePlan;

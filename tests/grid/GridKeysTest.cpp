@@ -251,6 +251,22 @@ private Q_SLOTS:
         QCOMPARE(s.Cursor(), QPoint(2, 1));
     }
 
+    void aColumnCanSwitchTheInputMethodOff()
+    {
+        for (const bool alwaysOpen : {true, false}) {
+            Sheet s;
+            s.Grid.SetOptions(s.Grid.Options().setFlag(TSDBGrid::goAlwaysShowEditor, alwaysOpen));
+            s.Column(2).SetImeMode(imDisable);
+            Clerk& clerk = s.Enter();
+            for (const bool enabled : {true, false, true}) {
+                QInputMethodQueryEvent query(Qt::ImEnabled);
+                QCoreApplication::sendEvent(clerk.Focus(), &query);
+                QCOMPARE(query.value(Qt::ImEnabled).toBool(), enabled);
+                clerk.Type("\t");
+            }
+        }
+    }
+
     void aRequiredFirstCellIsReadyForTyping()
     {
         Sheet s;
@@ -311,6 +327,11 @@ private Q_SLOTS:
         s.Grid.SetField("Code", 1, "longer text");
         clerk.Press(Qt::Key_Backspace);
         QCOMPARE(s.Grid.Cells(1, 1), "longer tex");
+        s.Column(1).SetCharCase(ecUpperCase);
+        s.Grid.FoceMove(1, 1);
+        clerk.Press(Qt::Key_End);
+        clerk.Press(Qt::Key_Backspace);
+        QCOMPARE(s.Grid.Cells(1, 1), "LONGER TE");
     }
 
     void deleteEmptiesARightAlignedCell()

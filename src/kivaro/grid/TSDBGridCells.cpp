@@ -4,27 +4,14 @@
 
 #include <kivaro/grid/logic/CellText.h>
 #include <kivaro/grid/logic/CellValues.h>
-#include <kivaro/shared/Text.h>
+#include <kivaro/grid/logic/KeyFilter.h>
 
 #include <QScopeGuard>
-
-#include <algorithm>
 
 namespace Kivaro {
 
 using namespace Platform;
 using namespace SDBGrid;
-
-namespace {
-
-/// Whether `after` is `before` with one stretch taken out.
-bool IsDeletion(const QString& before, const QString& after)
-{
-    const auto keptInFront = std::ranges::mismatch(after, before).in1 - after.begin();
-    return after.size() < before.size() && before.endsWith(QStringView(after).sliced(keptInFront));
-}
-
-} // namespace
 
 TSErrorType TSDBGrid::SetFormat(bool /*flag*/)
 {
@@ -62,10 +49,7 @@ QString TSDBGrid::CheckDateTime(const QString& text, int index, bool time) const
 
 void TSDBGrid::SetEditText(int col, int row, const QString& value)
 {
-    // A formatted text may well be longer than the user could type, and deleting from it must not cut it.
-    const int limit = Column(col).MaxLength();
-    const bool cut = limit > 0 && !IsDeletion(Cells(col, row), value);
-    const QString text = cut ? CutToHalfWidth(value, limit) : value;
+    const QString text = CutToMaxLength(Column(col).Format(), Cells(col, row), value);
     if (text != value)
         InplaceEditor()->setText(text);
     TStringGrid::SetEditText(col, row, text);

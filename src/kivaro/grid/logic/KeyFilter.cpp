@@ -1,5 +1,8 @@
 #include <kivaro/grid/logic/KeyFilter.h>
 
+#include <kivaro/shared/Text.h>
+
+#include <algorithm>
 #include <string_view>
 
 namespace Kivaro::SDBGrid {
@@ -36,12 +39,27 @@ bool DecimalsAreFull(const ColumnFormat& format, const EditorState& editor)
            editor.Text.size() - decimalsStart >= format.fpLength;
 }
 
+/// Whether `after` is `before` with one stretch taken out. The editor may have changed the case.
+bool IsDeletion(const QString& before, const QString& after)
+{
+    const auto alike = [](QChar a, QChar b) { return a.toCaseFolded() == b.toCaseFolded(); };
+    const auto keptInFront = std::ranges::mismatch(after, before, alike).in1 - after.begin();
+    return after.size() < before.size() &&
+           before.endsWith(QStringView(after).sliced(keptInFront), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 bool IsFull(const ColumnFormat& format, const EditorState& editor)
 {
     constexpr int withoutLimit = 65535;
     return editor.Text.size() - editor.SelLength >= (format.MaxLength > 0 ? format.MaxLength : withoutLimit);
+}
+
+QString CutToMaxLength(const ColumnFormat& format, const QString& before, const QString& edited)
+{
+    const bool cut = format.MaxLength > 0 && !IsDeletion(before, edited);
+    return cut ? CutToHalfWidth(edited, format.MaxLength) : edited;
 }
 
 KeyVerdict FilterKey(const ColumnFormat& format, const EditorState& editor, char32_t& key)

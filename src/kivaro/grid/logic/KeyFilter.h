@@ -25,6 +25,10 @@ enum class KeyVerdict {
 /// Whether the text has reached `MaxLength`, counted in UTF-16 units.
 bool IsFull(const ColumnFormat& format, const EditorState& editor);
 
+/// What fits of a text that the user has edited, counted in half-width units. A formatted text may well be
+/// longer than the user could type, so deleting from it cuts nothing.
+QString CutToMaxLength(const ColumnFormat& format, const QString& before, const QString& edited);
+
 /// Judges a character by the column's type. In a date or a time, each of the number pad's signs turns
 /// into the separator.
 KeyVerdict FilterKey(const ColumnFormat& format, const EditorState& editor, char32_t& key);

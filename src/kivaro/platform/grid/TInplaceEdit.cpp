@@ -16,6 +16,14 @@ TInplaceEdit::TInplaceEdit(TStringGrid& grid) : TCustomEdit(grid.viewport()), FG
     hide();
 }
 
+// Most desktop input methods ignore the hints.
+QVariant TInplaceEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled && FGrid.ImeMode() == imDisable)
+        return false;
+    return TCustomEdit::inputMethodQuery(query);
+}
+
 bool TInplaceEdit::IsForGrid(int key, Qt::KeyboardModifiers shift) const
 {
     const bool plain = shift == Qt::NoModifier;

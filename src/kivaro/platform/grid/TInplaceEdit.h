@@ -21,6 +21,9 @@ public:
     bool CaretAtStart() const { return !hasSelectedText() && cursorPosition() == 0; }
     bool CaretAtEnd() const { return !hasSelectedText() && cursorPosition() == text().size(); }
 
+    using TCustomEdit::inputMethodQuery;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void KeyPress(char32_t& key) override;

@@ -124,7 +124,7 @@ void TStringGrid::SetOptions(TGridOptions value)
         return;
     horizontalScrollBar()->setTracking(Has(goThumbTracking));
     verticalScrollBar()->setTracking(Has(goThumbTracking));
-    setAttribute(Qt::WA_InputMethodEnabled, CanEdit() && !Has(goAlwaysShowEditor));
+    UpdateInputMethod();
     FAnchor = FCursor;
     Rearrange();
     UpdateEditor();

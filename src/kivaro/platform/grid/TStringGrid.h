@@ -136,7 +136,8 @@ public:
     /// Whether the editor is open. It opens only while the grid has the focus.
     bool EditorMode() const { return FEditor && !FEditor->isHidden(); }
     void SetEditorMode(bool value);
-    /// What the editor asks of the input method. Qt can pass on only whether Latin text is wanted.
+    /// What the editor asks of the input method. `imDisable` switches it off. Of the other modes, Qt can
+    /// pass on only whether Latin text is preferred.
     TImeMode ImeMode() const { return FImeMode; }
     void SetImeMode(TImeMode value);
 
@@ -242,6 +243,7 @@ private:
     // TStringGridEditor.cpp
     bool CanEdit() const { return Has(goEditing) && !Has(goRowSelect); }
     bool EditorHasFocus() const { return FEditor && window()->focusWidget() == FEditor; }
+    void UpdateInputMethod();
     void PlaceEditor();
     void LoadEditor(bool selectAll);
     bool OpenEditorWith(QEvent* event);

@@ -2,7 +2,7 @@
 
 #include <kivaro/platform/grid/TStringGrid.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -49,10 +49,19 @@ void TStringGrid::SetEditorMode(bool value)
 
 void TStringGrid::SetImeMode(TImeMode value)
 {
-    FImeMode = value;
-    setInputMethodHints(HintsOf(value));
+    if (StoreIfChanged(FImeMode, value))
+        UpdateInputMethod();
+}
+
+void TStringGrid::UpdateInputMethod()
+{
+    // The grid takes compositions itself only to open the editor with them.
+    setAttribute(Qt::WA_InputMethodEnabled, FImeMode != imDisable && CanEdit() && !Has(goAlwaysShowEditor));
+    setInputMethodHints(HintsOf(FImeMode));
     if (FEditor)
-        FEditor->setInputMethodHints(HintsOf(value));
+        FEditor->setInputMethodHints(HintsOf(FImeMode));
+    if (EditorHasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void TStringGrid::CreateEditor()
@@ -60,7 +69,7 @@ void TStringGrid::CreateEditor()
     if (FEditor || !CanEdit())
         return;
     FEditor = new TInplaceEdit(*this);
-    FEditor->setInputMethodHints(HintsOf(FImeMode));
+    UpdateInputMethod();
     LoadEditor(false);
 }
 

@@ -23,7 +23,7 @@ Raster ToRaster(const QImage& source)
 QImage ToImage(const Raster& raster)
 {
     const auto* bytes = reinterpret_cast<const uchar*>(raster.Pixels.data());
-    const auto bytesPerLine = qsizetype(raster.Width * sizeof(TTriple));
+    const auto bytesPerLine = raster.Width * qsizetype(sizeof(TTriple));
     return QImage(bytes, raster.Width, raster.Height, bytesPerLine, TripleFormat).copy();
 }
 

@@ -75,6 +75,19 @@ private Q_SLOTS:
         QCOMPARE(drawn, filled);
     }
 
+    void aScaledScreenShowsTheSameDashes()
+    {
+        for (const Qt::PenStyle style : {Qt::DashLine, Qt::DotLine, Qt::DashDotLine}) {
+            const Drawing rule = [&](QPainter& painter) {
+                painter.setPen(style);
+                Line(painter, {0, 1}, {50, 1});
+            };
+            QImage doubled = Drawn({40, 3}, rule).scaled(80, 6);
+            doubled.setDevicePixelRatio(2);
+            QCOMPARE(Drawn({40, 3}, rule, 2), doubled);
+        }
+    }
+
     void arcsRunCounterClockwise()
     {
         const QRect ink = InkBounds(Drawn({40, 40}, [](QPainter& p) {

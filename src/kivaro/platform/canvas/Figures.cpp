@@ -10,6 +10,17 @@ namespace Kivaro::Platform {
 
 namespace {
 
+/// Qt puts caps on the dashes of a thin pen only on a scaled screen, where they would nearly close the gaps.
+void LeaveRoomForCaps(QPen& pen)
+{
+    // Qt drops a dash of no length.
+    constexpr qreal cap = 0.999;
+    QList<qreal> pattern = pen.dashPattern();
+    for (qsizetype i = 0; i < pattern.size(); ++i)
+        pattern[i] += i % 2 == 0 ? -cap : cap;
+    pen.setDashPattern(pattern);
+}
+
 /// Sets a painter up, for as long as it lives, so that whole coordinates name the pixels a pen runs over.
 class PixelPen
 {
@@ -22,6 +33,8 @@ public:
         pen.setWidth(std::max(pen.width(), 1));
         pen.setCapStyle(pen.width() == 1 ? Qt::SquareCap : Qt::RoundCap);
         pen.setJoinStyle(join);
+        if (pen.width() == 1 && pen.style() > Qt::SolidLine && painter.device()->devicePixelRatio() > 1)
+            LeaveRoomForCaps(pen);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(pen);

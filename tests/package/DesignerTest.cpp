@@ -207,6 +207,16 @@ private Q_SLOTS:
         QCOMPARE(services.Messages, QStringList{"最小値が最大値を上回っています"});
     }
 
+    void AValueThatThrowsIsReported()
+    {
+        const RecordedServices services;
+        Designer designer;
+        QWidget* grid = designer.Drop("Kivaro::TSDBGrid");
+        designer.Set(grid, "GStrings", QStringList{"5=令和", "5G=soon"});
+        QCOMPARE(services.Exceptions.size(), 1);
+        QVERIFY(grid->property("GStrings").toStringList().contains("4=平成"));
+    }
+
     void InheritedColoursStayInherited()
     {
         Designer designer;

@@ -99,13 +99,13 @@ void PropertySheet::Change(int index, const std::function<void()>& write)
 {
     FStorage.reset();
     if (!IsOwn(MetaProperty(index)) || !IsOnForm()) {
-        write();
+        Guarded(write);
         return;
     }
 
     const Snapshot previous(FComponent);
     HeldMessages messages;
-    write();
+    Guarded(write);
     messages.ShowLater(this);
     Record(index, previous);
     // Later, because the designer has yet to mark the property and to show the value that it asked for.

@@ -1,23 +1,20 @@
+// The combo box's text and edit field.
 #include <kivaro/platform/controls/TCustomComboBox.h>
 
 #include <kivaro/platform/Services.h>
 #include <kivaro/platform/canvas/Colors.h>
 #include <kivaro/platform/controls/InputLimiter.h>
 #include <kivaro/platform/controls/Selection.h>
-#include <kivaro/platform/controls/StrokeTracker.h>
 #include <kivaro/platform/controls/WidgetColors.h>
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QInputMethodEvent>
-#include <QPainter>
 #include <QScopedValueRollback>
-#include <QStyledItemDelegate>
 
 namespace Kivaro::Platform {
 
 namespace {
-
-constexpr int DefaultDropDownCount = 8;
 
 bool HasEditField(TComboBoxStyle style)
 {
@@ -26,48 +23,18 @@ bool HasEditField(TComboBoxStyle style)
 
 } // namespace
 
-/// Hands the drawing and measuring of items to the application in the owner-draw styles.
-class TCustomComboBox::ItemDelegate : public QStyledItemDelegate
-{
-public:
-    explicit ItemDelegate(TCustomComboBox& combo) : QStyledItemDelegate(&combo), FCombo(combo) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (FCombo.Style() < csOwnerDrawFixed || !FCombo.Assigned(&TCustomComboBox::OnDrawItem)) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        painter->save();
-        GuardedPaint([&] { Q_EMIT FCombo.OnDrawItem(&FCombo, *painter, index.row(), option); });
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (FCombo.Style() == csOwnerDrawVariable)
-            GuardedPaint([&] { Q_EMIT FCombo.OnMeasureItem(&FCombo, index.row(), size.rheight()); });
-        return size;
-    }
-
-private:
-    TCustomComboBox& FCombo;
-};
-
 TCustomComboBox::TCustomComboBox(QWidget* parent) : Hosted(parent)
 {
-    // A QComboBox chooses its first item by itself unless it has a placeholder.
-    setPlaceholderText(QStringLiteral(" "));
+    SetTextHint({});
     setInsertPolicy(NoInsert);
-    setMaxVisibleItems(DefaultDropDownCount);
-    setItemDelegate(new ItemDelegate(*this));
+    SetUpDrawing();
     setPalette(WindowPalette());
     SetColor(clWindow);
     setEditable(true);
     SetUpEditField();
-    view()->installEventFilter(this);
-    connect(this, &QComboBox::activated, this, &TCustomComboBox::Chosen);
+    SetUpList();
+    // This signal is the last thing that QComboBox does for a choice, whose handlers may delete it.
+    connect(this, &QComboBox::textActivated, this, &TCustomComboBox::Chosen);
 }
 
 TComboBoxStyle TCustomComboBox::Style() const
@@ -80,10 +47,12 @@ TComboBoxStyle TCustomComboBox::Style() const
 void TCustomComboBox::SetStyle(TComboBoxStyle value)
 {
     FStyle = value;
-    if (isEditable() == HasEditField(value))
-        return;
-    setEditable(HasEditField(value));
-    SetUpEditField();
+    if (isEditable() != HasEditField(value)) {
+        setEditable(HasEditField(value));
+        SetUpEditField();
+    }
+    SetUpSimpleList();
+    update();
 }
 
 void TCustomComboBox::SetUpEditField()
@@ -91,7 +60,34 @@ void TCustomComboBox::SetUpEditField()
     if (!lineEdit())
         return;
     LimitText(FTextLimit);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Guarded([this] { Q_EMIT OnChange(this); }); });
+    SetTextHint(FTextHint);
+    SetAutoComplete(FAutoComplete);
+    lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TCustomComboBox::TextEdited);
+}
+
+void TCustomComboBox::SetTextHint(const QString& value)
+{
+    FTextHint = value;
+    // A QComboBox chooses its first item by itself unless it has a placeholder.
+    setPlaceholderText(value.isEmpty() ? QStringLiteral(" ") : value);
+    if (lineEdit())
+        lineEdit()->setPlaceholderText(value);
+}
+
+void TCustomComboBox::SetAutoComplete(bool value)
+{
+    FAutoComplete = value;
+    if (!lineEdit() || value == (completer() != nullptr))
+        return;
+    QCompleter* completion = nullptr;
+    if (value) {
+        completion = new QCompleter(model(), lineEdit());
+        completion->setCaseSensitivity(Qt::CaseInsensitive);
+        completion->setCompletionMode(QCompleter::InlineCompletion);
+        completion->setCompletionColumn(modelColumn());
+    }
+    setCompleter(completion);
 }
 
 void TCustomComboBox::SetText(const QString& value)
@@ -111,8 +107,7 @@ void TCustomComboBox::SetItemIndex(int value)
 {
     setCurrentIndex(value);
     setEditText(itemText(currentIndex()));
-    if (FDroppedDown)
-        view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+    Highlight(currentIndex());
 }
 
 int TCustomComboBox::SelStart() const
@@ -129,14 +124,6 @@ void TCustomComboBox::SetSelLength(int value)
 {
     if (lineEdit())
         lineEdit()->setSelection(SelStart(), value);
-}
-
-void TCustomComboBox::SetDroppedDown(bool value)
-{
-    if (value && !FDroppedDown)
-        showPopup();
-    else if (!value)
-        hidePopup();
 }
 
 void TCustomComboBox::SetCharCase(TEditCharCase value)
@@ -164,33 +151,21 @@ void TCustomComboBox::SetColor(const QColor& value)
     SetPaletteColor(*this, QPalette::Button, value);
 }
 
-int TCustomComboBox::ButtonWidth() const
+void TCustomComboBox::TextEdited(const QString& typed)
 {
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).width();
+    Highlight(typed.isEmpty() ? -1 : findText(typed, FAutoComplete ? Qt::MatchStartsWith : Qt::MatchExactly));
+    if (FAutoCloseUp && findText(typed, Qt::MatchFixedString) >= 0)
+        hidePopup();
+    Guarded([this] { Q_EMIT OnChange(this); });
 }
 
-void TCustomComboBox::DropDown()
+void TCustomComboBox::Choose(const QModelIndex& item)
 {
-    Q_EMIT OnDropDown(this);
-}
-
-void TCustomComboBox::showPopup()
-{
-    const QPointer alive(this);
-    Guarded([this] { DropDown(); });
-    if (!alive)
+    if (!item.flags().testFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable))
         return;
-    QComboBox::showPopup();
-    FDroppedDown = view()->isVisible();
-}
-
-void TCustomComboBox::hidePopup()
-{
-    QComboBox::hidePopup();
-    if (std::exchange(FDroppedDown, false))
-        Guarded([this] { Q_EMIT OnCloseUp(this); });
+    SetItemIndex(item.row());
+    Q_EMIT activated(item.row());
+    Q_EMIT textActivated(Text());
 }
 
 void TCustomComboBox::Chosen()
@@ -213,41 +188,22 @@ void TCustomComboBox::FocusArrived(bool byMouse)
 
 bool TCustomComboBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && FDroppedDown) {
-        hidePopup(); // Qt has closed the list by itself, after a click elsewhere
-    } else if (event->type() == QEvent::KeyPress) {
-        bool handled = true;
-        Guarded([&] { handled = ListKey(*static_cast<QKeyEvent*>(event)); });
-        return handled;
-    } else if (event->type() == QEvent::ShortcutOverride) {
-        // QComboBox would choose the item now, and the press would act again where the focus has gone.
-        if (Stroke::Of(*static_cast<QKeyEvent*>(event)).Key == Qt::Key_Return) {
-            event->accept();
-            return true;
-        }
-    }
-    return QComboBox::eventFilter(watched, event);
+    bool handled = false;
+    if (watched == view())
+        Guarded([&] { handled = FilterListEvent(*event); });
+    else if (event->type() == QEvent::MouseButtonDblClick &&
+             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        Guarded([this] { DblClick(); }); // the edit field keeps its clicks to itself
+    return handled;
 }
 
-/// A key pressed in the open list. Returns whether it is dealt with.
-bool TCustomComboBox::ListKey(const QKeyEvent& event)
+void TCustomComboBox::wheelEvent(QWheelEvent* event)
 {
-    Stroke stroke = Stroke::Of(event);
-    if (stroke.Key == Qt::Key_Up || stroke.Key == Qt::Key_Down) {
-        KeyDown(stroke.Key, stroke.Shift);
-        return stroke.Key == 0;
-    }
-    if (stroke.Key != Qt::Key_Return)
-        return false;
-
-    const QModelIndex highlighted = view()->currentIndex();
-    hidePopup();
-    if (highlighted.flags().testFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable)) {
-        SetItemIndex(highlighted.row());
-        Q_EMIT textActivated(Text());
-        Q_EMIT activated(highlighted.row());
-    }
-    return true;
+    // Scrolling the form must not change a value that was never entered, and so would never be reported.
+    if (Focused())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 void TCustomComboBox::focusOutEvent(QFocusEvent* event)

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QListView>
 #include <QPainter>
 #include <QTest>
 
@@ -94,6 +95,109 @@ private Q_SLOTS:
         }
     }
 
+    void keysInTheOpenList_data()
+    {
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("leaves");
+        using Keys = QList<Qt::Key>;
+        QTest::newRow("nothing marked") << Keys{Qt::Key_Return} << "" << false;
+        QTest::newRow("first item") << Keys{Qt::Key_Down, Qt::Key_Return} << "cash" << true;
+        QTest::newRow("typing") << Keys{Qt::Key_T, Qt::Key_Return} << "transfer" << true;
+        QTest::newRow("Esc") << Keys{Qt::Key_T, Qt::Key_Escape} << "" << false;
+        QTest::newRow("Tab") << Keys{Qt::Key_Tab} << "" << true;
+    }
+
+    void keysInTheOpenList()
+    {
+        QFETCH(QList<Qt::Key>, keys);
+        for (const TComboBoxStyle style : {csDropDown, csDropDownList}) {
+            ComboForm form(style);
+            Clerk clerk(form);
+            clerk.Press(Qt::Key_Down, Qt::ControlModifier);
+            for (const Qt::Key key : std::as_const(keys))
+                clerk.Press(key);
+            QVERIFY(!form.combo.DroppedDown());
+            QTEST(form.combo.Text(), "text");
+            QTEST(clerk.Focus() == &form.b, "leaves");
+        }
+    }
+
+    void theListShowsDropDownCountItems()
+    {
+        for (const TComboBoxStyle style : {csDropDown, csDropDownList}) {
+            ComboForm form(style);
+            form.combo.addItems(QStringList(20, "more"));
+            form.combo.SetDropDownCount(5);
+            Clerk(form).Press(Qt::Key_Down, Qt::ControlModifier);
+            const QAbstractItemView* list = form.combo.view();
+            QCOMPARE(list->viewport()->height() / list->sizeHintForRow(0), 5);
+        }
+    }
+
+    void typingMayCompleteOpenAndClose()
+    {
+        ComboForm form(csDropDown);
+        form.combo.SetAutoComplete(false);
+        form.combo.SetAutoDropDown(true);
+        form.combo.SetAutoCloseUp(true);
+        Clerk clerk(form);
+        clerk.Type("car");
+        QCOMPARE(form.combo.Text(), "car");
+        QVERIFY(form.combo.DroppedDown());
+        clerk.Type("d");
+        QVERIFY(!form.combo.DroppedDown());
+
+        form.combo.Clear();
+        form.combo.SetAutoComplete(true);
+        clerk.Type("t");
+        QCOMPARE(form.combo.Text(), "transfer");
+    }
+
+    void sortingKeepsTheChoice()
+    {
+        ComboForm form(csDropDownList);
+        form.combo.SetItemIndex(1);
+        form.combo.SetSorted(true);
+        form.combo.addItem("bill");
+        QCOMPARE(form.combo.itemText(0), "bill");
+        QCOMPARE(form.combo.ItemIndex(), 3);
+        QCOMPARE(form.combo.Text(), "transfer");
+
+        TSComboBox stored;
+        stored.setProperty("Sorted", true);
+        stored.addItems({"b", "a"});
+        stored.setProperty("currentIndex", 0);
+        stored.show();
+        QCOMPARE(stored.itemText(0) + stored.itemText(1), "ab");
+        QCOMPARE(stored.Text(), "b");
+    }
+
+    void theSimpleStyleHasItsListInPlace()
+    {
+        ComboForm form(csSimple);
+        connect(&form.combo, &TSComboBox::OnDblClick, form.Logger("double"));
+        Clerk clerk(form);
+        clerk.Press(Qt::Key_Down, Qt::ControlModifier);
+        QVERIFY(!form.combo.DroppedDown());
+        QTest::mouseDClick(form.combo.lineEdit(), Qt::LeftButton);
+
+        const auto* list = form.combo.findChild<QListView*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(list->y() > form.combo.lineEdit()->geometry().bottom());
+        clerk.Click(*list->viewport(), list->visualRect(list->model()->index(2, 0)).center());
+        QTRY_COMPARE(form.combo.Text(), "card");
+        QCOMPARE(form.Events(), "combo enter, combo double, combo modified, combo exit, b enter");
+    }
+
+    void theWheelLeavesAnUnfocusedBoxAlone()
+    {
+        ComboForm form(csDropDownList);
+        Clerk(form).Click(form.d);
+        QWheelEvent turn({5, 5}, {}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&form.combo, &turn);
+        QCOMPARE(form.combo.ItemIndex(), -1);
+    }
+
     void leavingWithTheTextOfAnItemIsNoChoice()
     {
         ComboForm form(csDropDown);
@@ -133,6 +237,7 @@ private Q_SLOTS:
         Clerk clerk(form);
         clerk.Type("x");
         clerk.Commit("あ");
+        clerk.Paste("y");
         QCOMPARE(form.combo.Text(), "");
         clerk.Press(Qt::Key_Left);
         form.Events();
@@ -163,6 +268,12 @@ private Q_SLOTS:
         Clerk(form).Press(Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(form.combo.view()->sizeHintForRow(2), 22);
         QCOMPARE(form.combo.view()->viewport()->grab().toImage().pixelColor(5, 5), Qt::red);
+
+        form.combo.SetStyle(csOwnerDrawFixed);
+        form.combo.SetItemHeight(31);
+        form.combo.SetItemIndex(1);
+        QCOMPARE(form.combo.view()->sizeHintForRow(2), 31);
+        QCOMPARE(form.combo.grab().toImage().pixelColor(10, 10), Qt::red);
     }
 
     void theFlatFrame()

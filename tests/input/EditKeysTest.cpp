@@ -109,6 +109,28 @@ private Q_SLOTS:
         QCOMPARE(form.b.text(), "3,456");
     }
 
+    void anUntypedEditIsClearedByAnyFirstCharacter()
+    {
+        ChainForm form;
+        form.a.SetAlignment(taRightJustify);
+        form.a.SetFirstPressClear(true);
+        form.a.SetCharTypes({});
+        form.a.SetText("old");
+        Clerk(form).Type(",");
+        QCOMPARE(form.a.text(), "");
+    }
+
+    void theSelectionMayOutlastTheFocus()
+    {
+        ChainForm form;
+        form.a.SetText("kept");
+        form.a.SetHideSelection(false);
+        form.b.SetText("dropped");
+        Clerk(form).Type("\t\t");
+        QCOMPARE(form.a.selectedText(), "kept");
+        QCOMPARE(form.b.selectedText(), "");
+    }
+
     void aLongCodeKeepsEveryDigit()
     {
         ChainForm form;

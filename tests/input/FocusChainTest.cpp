@@ -192,6 +192,56 @@ private Q_SLOTS:
         QCOMPARE(form.a.ErrorType(), erNeeded);
     }
 
+    void anOptionalCodeCanBeSkippedWhateverItsMinimum()
+    {
+        ChainForm form;
+        MakeNumeric(form.a, ntZeroFillInteger, 999);
+        form.a.SetMinValue(100);
+        Clerk(form).Type("\t");
+        QCOMPARE(form.Events(), "a enter, a exit, b enter");
+        QCOMPARE(form.a.text(), "");
+    }
+
+    void theControlReachedMayDeleteTheOneLeft_data()
+    {
+        QTest::addColumn<bool>("isCombo");
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"Return", "Right", "Tab", "passing", "finishing"}) {
+            QTest::addRow("edit, %s", how) << false << how;
+            QTest::addRow("combo box, %s", how) << true << how;
+        }
+    }
+
+    void theControlReachedMayDeleteTheOneLeft()
+    {
+        QFETCH(bool, isCombo);
+        QFETCH(QString, how);
+        ChainForm form;
+        const QPointer<QWidget> doomed =
+            isCombo ? static_cast<QWidget*>(new TSComboBox(&form)) : new TSEdit(&form);
+        ChainedControl::Of(doomed)->SetmvRight(&form.b);
+        doomed->setProperty(isCombo ? "ReadOnly" : "readOnly", how == "passing");
+        if (auto* combo = qobject_cast<TSComboBox*>(doomed))
+            combo->addItem("x");
+        else
+            doomed->setProperty("MoveFullChar", true);
+        form.a.SetmvRight(doomed);
+        connect(&form.b, &TSEdit::OnEnter, [doomed] { delete doomed; });
+
+        Clerk clerk(form);
+        clerk.Type("\n");
+        if (how == "Right")
+            clerk.Press(Qt::Key_Right);
+        else if (how == "finishing" && isCombo)
+            clerk.Press(Qt::Key_Down);
+        else if (how == "finishing")
+            clerk.Commit("あい");
+        else if (how != "passing")
+            clerk.Type(how == "Tab" ? "\t" : "\n");
+        QVERIFY(!doomed);
+        QCOMPARE(clerk.Focus(), &form.b);
+    }
+
     void aMessageBoxDoesNotValidateAgain()
     {
         ChainForm form;

@@ -39,6 +39,8 @@ private Q_SLOTS:
         edit.SetVerticalAlign(vaCenter);
         QCOMPARE(edit.geometry(), QRect(147, 17, 50, 20));
         QCOMPARE(edit.RequiredWidth(), 50);
+        QCOMPARE(edit.CalcParentClientRect(), (TRect{3, 3, 197, 57}));
+        QCOMPARE(edit.CalcParentClientRect(&edit), (TRect{2, 2, 48, 18}));
 
         edit.SetHorizontalAlign(haClient);
         edit.SetVerticalAlign(vaBottom);

@@ -2,7 +2,7 @@
 
 #include <kivaro/platform/controls/WinControl.h>
 
-#include <QScopedValueRollback>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -36,6 +36,15 @@ quint16 AsArrow(quint16 direction)
 bool IsMove(quint16 direction)
 {
     return AsArrow(direction) >= vkLeft && AsArrow(direction) <= vkDown;
+}
+
+/// Sets a flag of `control` for a scope in which a neighbour's handler may delete that control.
+auto RaisedFlag(QWidget* control, bool& flag)
+{
+    return qScopeGuard([alive = QPointer(control), &flag, before = std::exchange(flag, true)] {
+        if (alive)
+            flag = before;
+    });
 }
 
 } // namespace
@@ -202,10 +211,12 @@ ChainedControl::Step ChainedControl::MoveStep(TMoveDirection direction)
 
 void ChainedControl::MoveAndFollowUp(TMoveDirection direction, int& key)
 {
+    const QPointer alive(FSelf);
     const Step step = MoveStep(direction);
     if (step == Step::Focused || step == Step::PassedOn)
         key = 0;
-    FollowUp(direction);
+    if (alive)
+        FollowUp(direction);
 }
 
 void ChainedControl::FollowUp(TMoveDirection direction)
@@ -220,10 +231,11 @@ void ChainedControl::MoveByTab(Qt::KeyboardModifiers shift, int& key)
 {
     if (FExitKeys.testFlag(ekTab) && dynamic_cast<WinControl&>(*FSelf).TabStop())
         key = 0;
+    const QPointer alive(FSelf);
     const Step step = MoveStep(TabDirection(shift));
     if (step == Step::Focused || step == Step::PassedOn)
         key = 0;
-    if ((step == Step::PassedOn || step == Step::Blocked) && HoldsFocus() && !FRefusedMove)
+    if (alive && (step == Step::PassedOn || step == Step::Blocked) && HoldsFocus() && !FRefusedMove)
         Revalidate();
 }
 
@@ -248,7 +260,7 @@ void ChainedControl::PassThrough()
     // Back here while still passing on: nobody in this ring can stay, so the focus rests where it is.
     if (FPassingOn)
         return;
-    const QScopedValueRollback passing(FPassingOn, true);
+    const auto passing = RaisedFlag(FSelf, FPassingOn);
 
     const bool moving = IsMove(FmvDirection);
     QWidget* next = moving ? Link(FmvDirection) : mvUndefined();
@@ -277,8 +289,8 @@ QWidget* ChainedControl::Redirection() const
 
 void ChainedControl::HandOver(QWidget* target)
 {
-    const QScopedValueRollback passing(FPassingOn, true);
-    const QScopedValueRollback handingOver(FInChainMove, true);
+    const auto passing = RaisedFlag(FSelf, FPassingOn);
+    const auto handingOver = RaisedFlag(FSelf, FInChainMove);
     SetFocus(target);
 }
 

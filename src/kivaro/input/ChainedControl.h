@@ -100,6 +100,7 @@ protected:
     TMoveDirection ReturnDirection() const;
 
     QWidget* Link(quint16 direction) const;
+    /// The handlers of the control that is reached may delete this one, here and in every other move.
     Step MoveStep(TMoveDirection direction);
     /// A move by key: consumes the key when the move happened, then revalidates or raises `OnMove`.
     void MoveAndFollowUp(TMoveDirection direction, int& key);

@@ -116,6 +116,18 @@ TPanel* PanelField::Panel() const
     return qobject_cast<TPanel*>(FSelf->parentWidget());
 }
 
+TRect PanelField::CalcParentClientRect() const
+{
+    return CalcParentClientRect(FSelf->parentWidget());
+}
+
+TRect PanelField::CalcParentClientRect(const QWidget* control) const
+{
+    if (const auto* panel = qobject_cast<const TPanel*>(control))
+        return panel->InnerRect();
+    return control ? TRect::From(control->rect()).Inset(FrameSizeOf(*control) / 2) : TRect();
+}
+
 void PanelField::UpdateBounds()
 {
     TPanel* panel = Panel();
@@ -125,7 +137,7 @@ void PanelField::UpdateBounds()
     if (!FWatcher)
         FWatcher = std::make_unique<PanelWatcher>(*this, *panel);
 
-    const TRect inner = panel->InnerRect();
+    const TRect inner = CalcParentClientRect();
     const TAlign align = AlignOf(panel);
     const Axis across{.Place = static_cast<Placement>(FHorizontalAlign),
                       .FitToParent = FFitToParent,

@@ -43,6 +43,10 @@ public:
     void SetVerticalAlign(TVerticalAlign value);
     /// Lays the field out in its panel. This happens by itself after each change that matters.
     void UpdateBounds();
+    /// The room that the parent has for the field; empty without a parent.
+    Platform::TRect CalcParentClientRect() const;
+    /// The area of `control`, less the frame of a panel or of a field of this one's kind.
+    Platform::TRect CalcParentClientRect(const QWidget* control) const;
     /// The size of panel that the last layout found to be needed.
     int RequiredWidth() const { return FRequired.width(); }
     int RequiredHeight() const { return FRequired.height(); }
@@ -62,6 +66,8 @@ protected:
     virtual ~PanelField();
 
     virtual Layout LayOut(const SEdit::Axis& across, const SEdit::Axis& down) const = 0;
+    /// What the frame of `control` takes on two opposite sides; 0 when it is not of this field's kind.
+    virtual int FrameSizeOf(const QWidget& control) const = 0;
     /// Runs at the end of each layout on a panel.
     virtual void LaidOut() {}
     virtual void ApplyColor(const QColor& color) = 0;

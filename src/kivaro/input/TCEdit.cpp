@@ -89,6 +89,12 @@ int TCEdit::FrameSize() const
     return FCtl3D ? 4 : hasFrame() ? 2 : 0;
 }
 
+int TCEdit::FrameSizeOf(const QWidget& control) const
+{
+    const auto* edit = qobject_cast<const TCEdit*>(&control);
+    return edit ? edit->FrameSize() : 0;
+}
+
 int TCEdit::WidthForDisplay() const
 {
     return FrameSize() + WidthOfLetters(FDisplayWidth) + CaretRoom;
@@ -209,11 +215,13 @@ void TCEdit::DoEnter()
     const bool cannotStay = isReadOnly() || !IsControlShowing(this, false);
     if (!afterRefusal && (cannotStay || Redirection())) {
         FCancelBuff = text();
+        const QPointer alive(this);
         if (cannotStay)
             PassThrough();
         else
             HandOver(Redirection());
-        TakeActiveColor();
+        if (alive)
+            TakeActiveColor();
         return;
     }
 
@@ -271,8 +279,9 @@ void TCEdit::DoExit()
 
 bool TCEdit::AcceptExit()
 {
-    // The "0" that entering put into an empty edit is not the value that `Need` asks for.
-    if (FZeroForEmpty && Need() && !Modified())
+    // The "0" that entering put into an empty edit is neither the value that `Need` asks for nor a code
+    // to hold against the limits.
+    if (FZeroForEmpty && !Modified() && (Need() || NumericType() == ntZeroFillInteger))
         ShowText({});
 
     FErrorType = SetFormat(this, false);

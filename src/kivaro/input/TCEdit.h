@@ -250,6 +250,7 @@ private:
     bool HoldsFocus() const override { return Focused(); }
     void Revalidate() override { Reenter(); }
     Layout LayOut(const SEdit::Axis& across, const SEdit::Axis& down) const override;
+    int FrameSizeOf(const QWidget& control) const override;
     void LaidOut() override { ColorPanel(); }
     void ApplyColor(const QColor& color) override { SetColor(color); }
 

@@ -15,6 +15,7 @@ using namespace SEdit;
 
 void TCEdit::KeyDown(int& key, Qt::KeyboardModifiers shift)
 {
+    const QPointer alive(this);
     const int pressed = key;
     switch (key) {
     case Qt::Key_Return:
@@ -34,6 +35,8 @@ void TCEdit::KeyDown(int& key, Qt::KeyboardModifiers shift)
         ArrowKey(key, shift);
     }
 
+    if (!alive)
+        return;
     if (FKeyPreview)
         key = pressed;
     if (key != 0)
@@ -93,9 +96,12 @@ void TCEdit::ArrowKey(int& key, Qt::KeyboardModifiers shift)
 
 void TCEdit::KeyUp(int& key, Qt::KeyboardModifiers shift)
 {
+    const QPointer alive(this);
     const int released = key;
     if (key == Qt::Key_Tab)
         MoveByTab(shift, key);
+    if (!alive)
+        return;
     if (FKeyPreview)
         key = released;
     if (key != 0)
@@ -116,6 +122,9 @@ void TCEdit::KeyPress(char32_t& key)
     if (key == 0 || (typed && key == BackspaceChar))
         return;
 
+    // An untyped edit is cleared even by a sign that it then refuses.
+    if (!typed && key >= U' ' && !isReadOnly())
+        ClearOnFirstPress();
     key = FilterKey(FType, key);
     if (key == 0 || isReadOnly())
         return;
@@ -126,7 +135,7 @@ void TCEdit::KeyPress(char32_t& key)
 
     if (typed && (key == U'-' || key == U'.'))
         CheckChr(text(), key);
-    else if (!typed || QChar::isDigit(key))
+    else if (typed && QChar::isDigit(key))
         ClearOnFirstPress();
     if (key == 0)
         return;

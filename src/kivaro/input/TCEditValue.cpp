@@ -92,8 +92,8 @@ void TCEdit::GetCancel()
 
 void TCEdit::Update()
 {
-    CommitChain();
     update();
+    CommitChain();
 }
 
 void TCEdit::Commit(bool isOrigin)

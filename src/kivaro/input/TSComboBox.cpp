@@ -69,8 +69,8 @@ bool TSComboBox::Modified() const
 
 void TSComboBox::Update()
 {
-    CommitChain();
     update();
+    CommitChain();
 }
 
 void TSComboBox::Clear()
@@ -126,6 +126,17 @@ PanelField::Layout TSComboBox::LayOut(const Axis& across, const Axis& down) cons
     return {LayOutComboAcross(across, Look(), textWidth), LayOutComboDown(down, Look(), across.PanelFrame)};
 }
 
+int TSComboBox::FrameSizeOf(const QWidget& control) const
+{
+    return qobject_cast<const TSComboBox*>(&control) ? ComboFrame : 0;
+}
+
+void TSComboBox::Loaded()
+{
+    TCstomComboBox::Loaded();
+    UpdateBounds();
+}
+
 bool TSComboBox::Dispatch(QEvent* event)
 {
     const QPointer alive(this);
@@ -151,6 +162,7 @@ void TSComboBox::DropDown()
 
 void TSComboBox::DoEnter()
 {
+    const QPointer alive(this);
     FCancelBuff = Text();
     if (FReadOnly || !IsControlShowing(this, false))
         PassThrough();
@@ -158,6 +170,8 @@ void TSComboBox::DoEnter()
         HandOver(entry);
     else
         BecomeEntry([](const QWidget* neighbour) { return IsControlShowing(neighbour, false); });
+    if (!alive)
+        return;
 
     TCstomComboBox::DoEnter();
     if (Focused())

@@ -100,8 +100,9 @@ protected:
     void DropDown() override;
     void DoEnter() override;
     void DoExit() override;
-    void Loaded() override { UpdateBounds(); }
+    void Loaded() override;
     bool Dispatch(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class FlatFrame;
@@ -110,6 +111,7 @@ private:
     bool HoldsFocus() const override { return Focused(); }
     void Revalidate() override { Reenter(); }
     Layout LayOut(const SEdit::Axis& across, const SEdit::Axis& down) const override;
+    int FrameSizeOf(const QWidget& control) const override;
     void ApplyColor(const QColor& color) override { SetColor(color); }
 
     SEdit::ComboLook Look() const;

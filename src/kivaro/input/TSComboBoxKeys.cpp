@@ -1,12 +1,15 @@
 // The combo box's keys: which work its list, and which move the focus.
 #include <kivaro/input/TSComboBox.h>
 
+#include <QKeyEvent>
+
 namespace Kivaro {
 
 using namespace Platform;
 
 void TSComboBox::KeyDown(int& key, Qt::KeyboardModifiers shift)
 {
+    const QPointer alive(this);
     if (key == Qt::Key_Return) {
         if (SelLength() != 0)
             SetSelLength(0);
@@ -21,7 +24,7 @@ void TSComboBox::KeyDown(int& key, Qt::KeyboardModifiers shift)
         ArrowKey(key, shift);
     }
 
-    if (key != 0)
+    if (alive && key != 0)
         TCstomComboBox::KeyDown(key, shift);
 }
 
@@ -31,10 +34,11 @@ bool TSComboBox::MoveAlongReturn()
     const TMoveDirection direction = DirectionOf(MoveReturn());
     if (direction == vkNone)
         return false;
+    const QPointer alive(this);
     const Step step = MoveStep(direction);
     if (step == Step::NoNeighbour)
         Q_EMIT OnMove(this, direction);
-    else if (step != Step::Focused)
+    else if (alive && step != Step::Focused)
         FollowUp(direction);
     return step == Step::Focused || step == Step::PassedOn;
 }
@@ -82,11 +86,21 @@ void TSComboBox::KeyPress(char32_t& key)
         key = 0;
 }
 
+void TSComboBox::keyPressEvent(QKeyEvent* event)
+{
+    // These change the text without a character for `KeyPress` to drop.
+    const bool edits = event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut);
+    if (!FReadOnly || !edits)
+        TCstomComboBox::keyPressEvent(event);
+}
+
 void TSComboBox::KeyUp(int& key, Qt::KeyboardModifiers shift)
 {
+    const QPointer alive(this);
     if (key == Qt::Key_Tab)
         MoveByTab(shift, key);
-    TCstomComboBox::KeyUp(key, shift);
+    if (alive)
+        TCstomComboBox::KeyUp(key, shift);
 }
 
 bool TSComboBox::WantsTab(Qt::KeyboardModifiers shift) const

@@ -13,6 +13,7 @@ class KIVARO_EXPORT TSEdit : public TCEdit
     Q_PROPERTY(Kivaro::Platform::TEditCharCase CharCase READ CharCase WRITE SetCharCase)
     Q_PROPERTY(QColor Color READ Color WRITE SetColor)
     Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)
+    Q_PROPERTY(bool HideSelection READ HideSelection WRITE SetHideSelection)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
 
 public:

@@ -4,8 +4,6 @@ namespace Kivaro::SEdit {
 
 namespace {
 
-/// The combo box's own border, both sides together.
-constexpr int ComboFrame = 4;
 constexpr int ComboTextPadding = 3;
 
 AxisLayout Unchanged(const Axis& axis)

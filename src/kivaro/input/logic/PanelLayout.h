@@ -42,6 +42,9 @@ struct AxisLayout {
 /// `naturalSize` is the size that the edit's font asks for, if it is to follow the font.
 AxisLayout LayOutEdit(const Axis& axis, std::optional<int> naturalSize);
 
+/// The combo box's own border, both sides together.
+inline constexpr int ComboFrame = 4;
+
 struct ComboLook {
     bool Flat = false;
     bool Themed = false;

@@ -111,6 +111,13 @@ void TCustomEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event->reason() == Qt::MouseFocusReason ? event : &neutral);
 }
 
+void TCustomEdit::focusOutEvent(QFocusEvent* event)
+{
+    // QLineEdit keeps its selection when another window has taken the focus.
+    QFocusEvent keeping(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(FHideSelection || event->reason() == Qt::PopupFocusReason ? event : &keeping);
+}
+
 void TCustomEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     if (event->commitString().isEmpty() || isReadOnly()) {
@@ -122,23 +129,25 @@ void TCustomEdit::inputMethodEvent(QInputMethodEvent* event)
     endOfComposition.setCommitString({}, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&endOfComposition);
 
-    const bool hadFocus = Focused();
-    Guarded([&] { TypeCommitted(event->commitString()); });
+    bool stayed = false;
+    Guarded([&] { stayed = TypeCommitted(event->commitString()); });
 
-    if (!event->preeditString().isEmpty() && Focused() == hadFocus) {
+    if (stayed && !event->preeditString().isEmpty()) {
         QInputMethodEvent rest(event->preeditString(), event->attributes());
         QLineEdit::inputMethodEvent(&rest);
     }
     event->accept();
 }
 
-void TCustomEdit::TypeCommitted(const QString& committed)
+/// Returns false when a character has moved the focus on.
+bool TCustomEdit::TypeCommitted(const QString& committed)
 {
+    const QPointer alive(this);
     const bool hadFocus = Focused();
     for (char32_t character : committed.toUcs4()) {
         KeyPress(character);
-        if (Focused() != hadFocus)
-            return;
+        if (!alive || Focused() != hadFocus)
+            return false;
         if (character == 0)
             continue;
 
@@ -147,8 +156,9 @@ void TCustomEdit::TypeCommitted(const QString& committed)
         DefaultHandler(&typed);
         // The text is full. A narrower character further on must not slip in behind the gap.
         if (text() == before)
-            return;
+            break;
     }
+    return true;
 }
 
 } // namespace Kivaro::Platform

@@ -32,6 +32,10 @@ public:
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool value) { FAutoSelect = value; }
 
+    /// Whether the selection is dropped when the focus leaves.
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool value) { FHideSelection = value; }
+
     /// How many UTF-16 units the user may enter; 0 for no limit.
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int value);
@@ -60,17 +64,19 @@ protected:
     void FocusArrived(bool byMouse) override;
     bool DefaultHandler(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void TextChanged();
     void ReportChange(bool byUser);
-    void TypeCommitted(const QString& text);
+    bool TypeCommitted(const QString& committed);
 
     int FMaxLength = 0;
     TEditCharCase FCharCase = ecNormal;
     bool FModified = false;
     bool FAutoSelect = true;
+    bool FHideSelection = true;
     bool FChangedByUser = false;
     bool FUserIsEditing = false;
     bool FInQtHandler = false;

@@ -65,7 +65,7 @@ void Trigger(Manager::Action action)
 Designer::Designer(const QString& ui) : FWindow(Core().formWindowManager()->createFormWindow(&FFrame))
 {
     FWindow->setContents(ui.isEmpty() ? EmptyForm : ui);
-    FWindow->resize(800, 600);
+    FWindow->resize(Form()->size());
     FFrame.show();
     QCoreApplication::processEvents();
 }

@@ -261,6 +261,18 @@ private Q_SLOTS:
         QVERIFY(!designer.Save().contains("Unit"));
     }
 
+    void AColumnTakesOnlySmallLimitsButKeepsStoredOnes()
+    {
+        const RecordedServices services;
+        Designer designer;
+        auto* grid = Drop<TSDBGrid>(designer);
+        designer.Set(grid, "GridColumns", QStringList(2, R"({"NumericType":"ntgExtend","MaxValue":9e9})"));
+        TGridColumn* column = grid->GridColumns()->Items(1);
+        column->SetMaxValue(8e9);
+        QVERIFY(column->MaxValue() == 9e9);
+        QCOMPARE(services.Messages, QStringList{"設計時には-2147483648～2147483647しか指定できません。"});
+    }
+
     void CollectionEditorMakesOneUndoableEdit()
     {
         Designer designer;

@@ -106,6 +106,17 @@ private Q_SLOTS:
             QVERIFY2(price->mvRight() == due && due->mvLeft() == price, loader);
         });
     }
+
+    void TheDesignerSavesTheExampleAsItWas()
+    {
+        const RecordedServices services;
+        const auto original = LoadForm(Read("OrderForm"));
+        const auto saved = LoadForm(Designer(Read("OrderForm")).Save());
+        original->show();
+        saved->show();
+        QCOMPARE(Differences(ValuesOf(*saved), ValuesOf(*original)), "");
+        QCOMPARE(services.Messages + services.Exceptions, QStringList());
+    }
 };
 
 QTEST_MAIN(StoredFormsTest)

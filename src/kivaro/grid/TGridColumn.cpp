@@ -133,12 +133,13 @@ void TGridColumn::SetCharTypes(TSCharTypes value)
         FFormat.SetCharTypes(value);
 }
 
+// The designer's narrower range is for what is typed there. Opening a form must not lose a stored limit.
 void TGridColumn::SetMaxValue(Extended value)
 {
     value = AsWritten(value);
     if (value == MaxValue())
         return;
-    const QString objection = FFormat.SetMaxValue(value, Designing());
+    const QString objection = FFormat.SetMaxValue(value, Designing() && !Loading());
     if (objection.isEmpty())
         Changed(false);
     else
@@ -150,7 +151,7 @@ void TGridColumn::SetMinValue(Extended value)
     value = AsWritten(value);
     if (value == MinValue())
         return;
-    const QString objection = FFormat.SetMinValue(value, Designing());
+    const QString objection = FFormat.SetMinValue(value, Designing() && !Loading());
     if (!objection.isEmpty())
         ShowMessage(objection);
 }

@@ -7,8 +7,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
-#include <ranges>
-
 namespace Kivaro {
 
 using namespace Platform;
@@ -101,8 +99,8 @@ void ChainedControl::Spread(Visit visit)
 {
     QList<QPointer<QWidget>> ahead;
     const auto lookBeyond = [&ahead](const ChainedControl& member) {
-        for (const TMoveDirection direction : LinkOrder | std::views::reverse)
-            ahead.append(member.Link(direction));
+        for (auto direction = LinkOrder.rbegin(); direction != LinkOrder.rend(); ++direction)
+            ahead.append(member.Link(*direction));
     };
     lookBeyond(*this);
     while (!ahead.isEmpty()) {

@@ -51,10 +51,13 @@ Section TakeSection(QStringView& mask)
     qsizetype i = 0;
     for (; i < mask.size() && (mask[i] != u';' || !quote.isNull()); ++i) {
         const QChar c = mask[i];
-        if (quote.isNull() ? c == u'\'' || c == u'"' : c == quote) {
-            quote = quote.isNull() ? c : QChar();
-        } else if (!quote.isNull()) {
-            section.Symbols.append({Section::Literal, c});
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                section.Symbols.append({Section::Literal, c});
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
         } else if (c == u'0' || c == u'#') {
             section.AddDigit(c == u'0');
         } else if (c == u',') {

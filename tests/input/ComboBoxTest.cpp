@@ -150,8 +150,10 @@ private Q_SLOTS:
 
         form.combo.Clear();
         form.combo.SetAutoComplete(true);
+        QStringList reported;
+        connect(&form.combo, &TSComboBox::OnChange, [&] { reported.append(form.combo.Text()); });
         clerk.Type("t");
-        QCOMPARE(form.combo.Text(), "transfer");
+        QCOMPARE(reported, QStringList{"transfer"});
     }
 
     void sortingKeepsTheChoice()

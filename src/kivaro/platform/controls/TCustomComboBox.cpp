@@ -156,7 +156,21 @@ void TCustomComboBox::TextEdited(const QString& typed)
     Highlight(typed.isEmpty() ? -1 : findText(typed, FAutoComplete ? Qt::MatchStartsWith : Qt::MatchExactly));
     if (FAutoCloseUp && findText(typed, Qt::MatchFixedString) >= 0)
         hidePopup();
-    Guarded([this] { Q_EMIT OnChange(this); });
+    // A typed text is still to be completed, and `OnChange` is to see the result.
+    if (FTyping)
+        FChangeIsDue = true;
+    else
+        Guarded([this] { Q_EMIT OnChange(this); });
+}
+
+void TCustomComboBox::TypeIntoEditField(QKeyEvent& event)
+{
+    {
+        const QScopedValueRollback typing(FTyping, true);
+        QComboBox::keyPressEvent(&event);
+    }
+    if (std::exchange(FChangeIsDue, false))
+        Q_EMIT OnChange(this);
 }
 
 void TCustomComboBox::Choose(const QModelIndex& item)

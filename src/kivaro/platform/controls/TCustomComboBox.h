@@ -127,6 +127,7 @@ private:
 
     void SetUpEditField();
     void TextEdited(const QString& typed);
+    void TypeIntoEditField(QKeyEvent& event);
     void Choose(const QModelIndex& item);
     void Chosen();
 
@@ -156,6 +157,8 @@ private:
     bool FAutoDropDown = false;
     bool FAutoCloseUp = false;
     bool FOpening = false;
+    bool FTyping = false;
+    bool FChangeIsDue = false;
     bool FDroppedDown = false;
     bool FLosingFocus = false;
 };

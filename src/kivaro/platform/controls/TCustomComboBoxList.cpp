@@ -150,9 +150,12 @@ void TCustomComboBox::hidePopup()
 
 void TCustomComboBox::keyPressEvent(QKeyEvent* event)
 {
-    if (FAutoDropDown && TypesText(*event))
+    const bool types = TypesText(*event);
+    if (types && FAutoDropDown)
         SetDroppedDown(true);
-    if (FDroppedDown && !isEditable() && TypesText(*event))
+    if (types && isEditable())
+        TypeIntoEditField(*event);
+    else if (types && FDroppedDown)
         view()->keyboardSearch(event->text());
     else
         QComboBox::keyPressEvent(event);

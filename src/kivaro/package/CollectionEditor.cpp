@@ -14,6 +14,18 @@ namespace Kivaro::Package {
 
 using namespace Platform;
 
+namespace {
+
+/// An item that has no display name of its own is better known by its field than by its class.
+QString CaptionOf(const TCollectionItem& item)
+{
+    const QString name = item.GetDisplayName();
+    const QString field = item.property("FieldName").toString();
+    return name == item.TCollectionItem::GetDisplayName() && !field.isEmpty() ? field : name;
+}
+
+} // namespace
+
 CollectionEditor::CollectionEditor(TCollection& collection, QDesignerFormWindowInterface& form)
     : QDialog(&form),
       FCollection(collection),
@@ -91,7 +103,7 @@ void CollectionEditor::ListItems(int chosenRow)
 void CollectionEditor::ShowNames()
 {
     for (int row = 0; row < FCollection.Count(); ++row) {
-        const QString name = FCollection.Item(row)->GetDisplayName();
+        const QString name = CaptionOf(*FCollection.Item(row));
         FList->item(row)->setText(QStringLiteral("%1 - %2").arg(row).arg(name));
     }
 }

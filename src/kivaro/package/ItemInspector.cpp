@@ -35,6 +35,7 @@ QStringList WidgetNames(const QDesignerFormWindowInterface& form)
     QStringList names{QString()};
     for (int i = 0; i < form.cursor()->widgetCount(); ++i)
         names.append(form.cursor()->widget(i)->objectName());
+    names.removeDuplicates(); // layouts are held by widgets without a name
     names.sort(Qt::CaseInsensitive);
     return names;
 }
@@ -95,6 +96,7 @@ public:
 
         auto* choice = new QComboBox(parent);
         choice->addItems(property.isEnumType() ? KeysOf(property.enumerator()) : WidgetNames(FForm));
+        choice->setCurrentText(index.data().toString());
         // A dataset is no widget, so its name has to be typed.
         choice->setEditable(IsReference(property));
         connect(choice, &QComboBox::activated, this, [this, choice] { FInspector.commitData(choice); });

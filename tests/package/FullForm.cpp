@@ -103,7 +103,7 @@ QStringList OtherItems(TCollection& collection, int variant)
                 property.write(item, OtherValue(property, *item, (variant + i) % 3, i));
         }
     }
-    const QStringList items = collection.Stored();
+    QStringList items = collection.Stored();
     collection.SetStored(before);
     return items;
 }
@@ -124,7 +124,7 @@ void EditEverything(Designer& designer, QWidget* widget, int variant)
 {
     // Lists and types decide what the other properties may be, so they go first.
     QList<QMetaProperty> properties = OwnProperties(*widget->metaObject());
-    std::ranges::stable_partition(properties, [](const QMetaProperty& property) {
+    std::stable_partition(properties.begin(), properties.end(), [](const QMetaProperty& property) {
         return QByteArray(property.name()).endsWith("Items") || property.name() == QByteArray("NumericType");
     });
     QList<std::pair<QString, QVariant>> edits;

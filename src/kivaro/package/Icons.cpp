@@ -21,11 +21,11 @@ void Box(QPainter& p, const QRectF& box, const QBrush& fill, qreal radius = 0)
     p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
-void Stroke(QPainter& p, const QPolygonF& points, const QColor& color, qreal width)
+void Stroke(QPainter& p, std::initializer_list<QPointF> points, const QColor& color, qreal width)
 {
     p.save();
     p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(points);
+    p.drawPolyline(points.begin(), static_cast<int>(points.size()));
     p.restore();
 }
 
@@ -33,8 +33,8 @@ void LetterA(QPainter& p, const QRectF& box, const QColor& color, qreal width = 
 {
     const qreal bar = box.top() + box.height() * 0.7;
     const qreal inset = box.width() * 0.2;
-    Stroke(p, {{box.bottomLeft(), {box.center().x(), box.top()}, box.bottomRight()}}, color, width);
-    Stroke(p, {{{box.left() + inset, bar}, {box.right() - inset, bar}}}, color, width);
+    Stroke(p, {box.bottomLeft(), {box.center().x(), box.top()}, box.bottomRight()}, color, width);
+    Stroke(p, {{box.left() + inset, bar}, {box.right() - inset, bar}}, color, width);
 }
 
 void Tiles(QPainter& p)
@@ -49,8 +49,8 @@ void Tiles(QPainter& p)
 void Edit(QPainter& p)
 {
     Box(p, {0, 5, 22, 13}, Paper);
-    Stroke(p, {{{5, 9.5}, {6.5, 8.5}, {6.5, 14.5}}}, Ink, 1.3);
-    Stroke(p, {{{10, 8.5}, {13.5, 8.5}, {13.5, 11.5}, {10, 11.5}, {10, 14.5}, {13.5, 14.5}}}, Ink, 1.3);
+    Stroke(p, {{5, 9.5}, {6.5, 8.5}, {6.5, 14.5}}, Ink, 1.3);
+    Stroke(p, {{10, 8.5}, {13.5, 8.5}, {13.5, 11.5}, {10, 11.5}, {10, 14.5}, {13.5, 14.5}}, Ink, 1.3);
     p.fillRect(17, 7, 2, 9, Accent);
 }
 
@@ -59,7 +59,7 @@ void ComboBox(QPainter& p)
     Box(p, {0, 5, 22, 13}, Paper);
     Box(p, {12, 5, 10, 13}, Tint);
     p.fillRect(3, 11, 7, 2, Ink);
-    Stroke(p, {{{14.5, 10.5}, {17, 13}, {19.5, 10.5}}}, Accent, 2);
+    Stroke(p, {{14.5, 10.5}, {17, 13}, {19.5, 10.5}}, Accent, 2);
 }
 
 void Grid(QPainter& p)
@@ -77,8 +77,8 @@ void FrontEnd(QPainter& p)
         Box(p, QRect(10, top, 12, 5), Tint, 2.5);
     for (const int top : {2, 16})
         Box(p, QRect(0, top, 8, 5), Paper);
-    Stroke(p, {{{4, 8}, {4, 15}}}, Accent, 1.5);
-    Stroke(p, {{{4, 11.5}, {9, 11.5}}}, Accent, 1.5);
+    Stroke(p, {{4, 8}, {4, 15}}, Accent, 1.5);
+    Stroke(p, {{4, 11.5}, {9, 11.5}}, Accent, 1.5);
 }
 
 void QRImage(QPainter& p)
@@ -106,7 +106,7 @@ void BarImage(QPainter& p)
 void AVLabel(QPainter& p)
 {
     LetterA(p, {2, 3, 7, 10}, Ink);
-    Stroke(p, {{{13, 3}, {16.5, 13}, {20, 3}}}, Ink, 2);
+    Stroke(p, {{13, 3}, {16.5, 13}, {20, 3}}, Ink, 2);
     for (const int left : {1, 20})
         p.fillRect(left, 16, 1, 5, Accent);
     p.fillRect(1, 18, 20, 1, Accent);
@@ -121,7 +121,7 @@ void PLabel(QPainter& p)
 void VLabel(QPainter& p)
 {
     p.fillRect(18, 3, 2, 17, Accent);
-    Stroke(p, {{{16.5, 5}, {19, 2}, {21.5, 5}}}, Accent, 1.5);
+    Stroke(p, {{16.5, 5}, {19, 2}, {21.5, 5}}, Accent, 1.5);
     p.translate(0, Side);
     p.rotate(-90);
     LetterA(p, {5, 2, 12, 12}, Ink);
@@ -150,7 +150,7 @@ void Button(QPainter& p)
 
 void DirectoryView(QPainter& p)
 {
-    Stroke(p, {{{4.5, 9}, {4.5, 16.5}, {10, 16.5}}}, Ink, 1);
+    Stroke(p, {{4.5, 9}, {4.5, 16.5}, {10, 16.5}}, Ink, 1);
     for (const QPoint corner : {QPoint(1, 1), QPoint(10, 11)}) {
         Box(p, QRect(corner, QSize(5, 4)), Sand);
         Box(p, QRect(corner + QPoint(0, 2), QSize(11, 8)), Sand);
@@ -160,7 +160,7 @@ void DirectoryView(QPainter& p)
 void Panel(QPainter& p)
 {
     Box(p, {1, 3, 20, 16}, Tint);
-    Stroke(p, {{{2.5, 17.5}, {2.5, 4.5}, {19.5, 4.5}}}, Paper, 1);
+    Stroke(p, {{2.5, 17.5}, {2.5, 4.5}, {19.5, 4.5}}, Paper, 1);
 }
 
 void RadioGroup(QPainter& p)
@@ -179,7 +179,7 @@ void CheckListBox(QPainter& p)
         Box(p, QRect(2, top, 8, 8), Paper);
         p.fillRect(12, top + 3, 8, 2, Ink);
     }
-    Stroke(p, {{{4, 6}, {5.5, 8}, {9, 3}}}, Accent, 1.8);
+    Stroke(p, {{4, 6}, {5.5, 8}, {9, 3}}, Accent, 1.8);
 }
 
 } // namespace

@@ -54,11 +54,6 @@ bool WinControl::Focused() const
     return window->isVisible() && Widget()->isAncestorOf(window->focusWidget());
 }
 
-bool WinControl::CanFocus() const
-{
-    return Widget()->isVisible() && Widget()->isEnabled();
-}
-
 void WinControl::SetFocus()
 {
     Platform::SetFocus(Widget());

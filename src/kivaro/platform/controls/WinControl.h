@@ -43,8 +43,6 @@ class KIVARO_EXPORT WinControl : public Control
 public:
     /// Whether the focus of a visible form rests on the control or inside it.
     bool Focused() const;
-    /// Whether the control is visible and enabled.
-    bool CanFocus() const;
     void SetFocus();
 
     /// Whether Qt's own tab order stops at the control. This is a view of `focusPolicy`.

@@ -26,4 +26,6 @@ configure() {
     local directory=$1
     shift
     cmake -S . -B "$directory" -G Ninja --log-level=WARNING -DCMAKE_COMPILE_WARNING_AS_ERROR="${CI:-OFF}" "$@"
+    # In an existing build, CMake 3.25 does not notice that moc has new sources to read.
+    find "$directory" -path '*_autogen/timestamp' -delete
 }

@@ -39,7 +39,9 @@ Q_SIGNALS:
     void OnClick(QObject* Sender);
 
 private:
-    void CreateButtons();
+    void UpdateButtons();
+    void SetButtonCount(int count);
+    void ChooseFocusButton();
 
     QButtonGroup FButtons;
     QStringList FItems;

@@ -21,6 +21,7 @@ private Q_SLOTS:
             {"NVARCHAR(9)", "N'山田'", ftWideString, "山田"},
             {"bigint", "-9223372036854775807", ftLargeint, "-9223372036854775807"},
             {"decimal(18,4)", "12345678901.2345", ftBCD, "12345678901.2345"},
+            {"decimal(18,6)", "26833.225504", ftBCD, "26833.225504"},
             {"float", "0.1", ftFloat, "0.1"},
             {"datetime", "'2012/01/06 13:05:09.123'", ftDateTime, "2012/01/06 13:05:09"},
             {"date", "'2012-01-06'", ftDate, "2012/01/06"},
@@ -55,6 +56,19 @@ private Q_SLOTS:
             database.Select("set fmtonly on\nselect * from [受注 N] -- all\nset fmtonly off");
         QCOMPARE(empty.FieldCount(), 2);
         QCOMPARE(empty.RecordCount(), 0);
+    }
+
+    void AnErrorIsInTheEnginesWords()
+    {
+        ScratchDatabase database;
+        database.Run("create table T (F int unique)");
+        QString message;
+        try {
+            database.Run("insert into T values (1), (1)");
+        } catch (const EDatabaseError& error) {
+            message = error.Message();
+        }
+        QCOMPARE(message, "UNIQUE constraint failed: T.F");
     }
 
     void ATransactionThatSqliteHasEndedCanStillBeRolledBack()

@@ -3,6 +3,9 @@
 #include <kivaro/platform/conversions/Numbers.h>
 #include <kivaro/platform/conversions/Strings.h>
 
+#include <cmath>
+#include <limits>
+
 namespace Kivaro::Platform {
 
 namespace {
@@ -28,19 +31,32 @@ Decimal NumberOf(const QVariant& value)
     throw EConvertError(QStringLiteral("'%1' は数値ではありません。").arg(text));
 }
 
-/// Besides our own form, reads the "2012-04-05T13:05:09" of databases. A blank text counts as day 0.
+/// The decimal number that a double was made from. SQLite now and then misses the nearest double by one.
+Decimal AsWritten(double value)
+{
+    const Decimal number = value;
+    const Decimal shorter = number.Rounded(std::numeric_limits<double>::digits10 - number.Point());
+    const auto nearest = static_cast<double>(shorter.ToFloat());
+    return std::nextafter(value, nearest) == nearest ? shorter : number;
+}
+
+/// A blank text counts as day 0.
 TDateTime DateTimeOf(const QString& text)
 {
-    if (IsBlank(text))
-        return 0;
-    if (const std::optional<TDateTime> value = TryStrToDateTime(QString(text).replace(u'-', u'/')))
+    if (const std::optional<TDateTime> value = IsBlank(text) ? 0 : ReadStoredDateTime(text))
         return *value;
-    if (const QDateTime value = QDateTime::fromString(text, Qt::ISODateWithMs); value.isValid())
-        return FromQDateTime(value);
     throw EConvertError(QStringLiteral("'%1' は日付や時刻ではありません。").arg(text));
 }
 
 } // namespace
+
+std::optional<TDateTime> ReadStoredDateTime(const QString& text)
+{
+    if (const std::optional<TDateTime> value = TryStrToDateTime(QString(text).replace(u'-', u'/')))
+        return value;
+    const QDateTime value = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return value.isValid() ? std::optional(FromQDateTime(value)) : std::nullopt;
+}
 
 Decimal TStringField::AsDecimal() const
 {
@@ -69,7 +85,8 @@ Decimal TNumericField::AsDecimal() const
 
 QVariant TNumericField::Converted(const QVariant& value) const
 {
-    const Decimal number = NumberOf(value);
+    const bool wasDecimal = value.typeId() == QMetaType::Double && DataType() != ftFloat;
+    const Decimal number = wasDecimal ? AsWritten(value.toDouble()) : NumberOf(value);
     if (DataType() == ftFloat || !number.IsFinite())
         return static_cast<double>(number.ToFloat());
     // SQLite lets an integer column hold a fraction. It is kept rather than rounded away.

@@ -77,6 +77,9 @@ protected:
     QVariant Converted(const QVariant& value) const override;
 };
 
+/// Reads a date or time in our own form, or as the "2012-04-05T13:05:09" of databases.
+std::optional<TDateTime> ReadStoredDateTime(const QString& text);
+
 /// A field of the class that stands for the definition's type.
 std::unique_ptr<TField> CreateField(TDataSet& dataSet, int index, const TFieldDef& definition);
 

@@ -1,12 +1,26 @@
 #include <kivaro/platform/sql/TSqlConnection.h>
 
-#include <kivaro/platform/data/TField.h>
 #include <kivaro/platform/sql/SqliteDialect.h>
+#include <kivaro/platform/sql/SqliteValues.h>
 
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <algorithm>
+
 namespace Kivaro::Platform {
+
+namespace {
+
+/// On the way to the engine, a null ends the text and half a surrogate pair swallows the character after it,
+/// which may be the apostrophe that closes a literal. U+FFFE and U+FFFF come back as something else.
+bool SurvivesTheWay(QStringView text)
+{
+    const auto isUnfit = [](QChar c) { return c.isNull() || c.unicode() >= 0xFFFE; };
+    return text.isValidUtf16() && std::ranges::none_of(text, isUnfit);
+}
+
+} // namespace
 
 TSqlConnection::TSqlConnection(const QSqlDatabase& database, QObject* parent)
     : QObject(parent), FDatabase(database)
@@ -28,7 +42,7 @@ void TSqlConnection::SetConnected(bool connected)
     if (!connected)
         FDatabase.close();
     else if (!FDatabase.open())
-        throw EDatabaseError(FDatabase.lastError().text());
+        throw ErrorOf(FDatabase.lastError());
 }
 
 void TSqlConnection::StartTransaction()
@@ -37,14 +51,14 @@ void TSqlConnection::StartTransaction()
     if (FInTransaction)
         throw EDatabaseError(QStringLiteral("トランザクションは既に開始されています。"));
     if (!FDatabase.transaction())
-        throw EDatabaseError(FDatabase.lastError().text());
+        throw ErrorOf(FDatabase.lastError());
     FInTransaction = true;
 }
 
 void TSqlConnection::Commit()
 {
     if (!FDatabase.commit())
-        throw EDatabaseError(FDatabase.lastError().text());
+        throw ErrorOf(FDatabase.lastError());
     FInTransaction = false;
 }
 
@@ -53,14 +67,12 @@ void TSqlConnection::Rollback()
     const bool wasOpen = std::exchange(FInTransaction, false);
     // After some errors SQLite has rolled back by itself, and objects to being asked again.
     if (!FDatabase.rollback() && !(wasOpen && IsSqlite()))
-        throw EDatabaseError(FDatabase.lastError().text());
+        throw ErrorOf(FDatabase.lastError());
 }
 
 QSqlQuery TSqlConnection::Execute(const QString& statement)
 {
-    // On the way to the engine, a null ends the text and half a surrogate pair swallows the character after
-    // it, which may be the apostrophe that closes a literal.
-    if (statement.contains(QChar::Null) || !statement.isValidUtf16())
+    if (!SurvivesTheWay(statement))
         throw EDatabaseError(QStringLiteral("データベースに送れない文字が含まれています。"));
 
     SetConnected(true);
@@ -68,8 +80,22 @@ QSqlQuery TSqlConnection::Execute(const QString& statement)
     query.setForwardOnly(true);
     query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!query.exec(IsSqlite() ? AdaptToSqlite(statement) : statement))
-        throw EDatabaseError(query.lastError().text());
+        throw ErrorOf(query.lastError());
     return query;
+}
+
+void TSqlConnection::CheckStorable(const TField& field, const QString& literal) const
+{
+    if (IsSqlite() && !SqliteKeeps(field, literal))
+        throw EDatabaseError(
+            QStringLiteral("フィールド '%1' に %2 を正確に保存できません。").arg(field.FieldName(), literal));
+}
+
+EDatabaseError ErrorOf(const QSqlError& error)
+{
+    // The driver's text only names the call that failed, such as "Unable to fetch row" for an INSERT.
+    const QString engineText = error.databaseText().trimmed();
+    return EDatabaseError(engineText.isEmpty() ? error.driverText() : engineText);
 }
 
 } // namespace Kivaro::Platform

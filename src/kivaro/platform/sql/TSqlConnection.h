@@ -1,6 +1,6 @@
 #pragma once
 
-#include <kivaro/Export.h>
+#include <kivaro/platform/data/TField.h>
 
 #include <QObject>
 #include <QSqlDatabase>
@@ -36,6 +36,9 @@ public:
     /// Runs one statement of SQL Server's dialect, connecting first if need be. It is not prepared, so "?"
     /// and ":x" are no parameters. A server gets it unchanged; for SQLite, see SqliteDialect.h.
     QSqlQuery Execute(const QString& statement);
+    /// Throws when the field's column would take the literal but not keep its value. A server checks that
+    /// itself; for SQLite, see SqliteValues.h.
+    void CheckStorable(const TField& field, const QString& literal) const;
 
 protected:
     TSqlConnection(const QSqlDatabase& database, QObject* parent);
@@ -74,5 +77,8 @@ public:
     {
     }
 };
+
+/// The error to throw for a failure, in the engine's words where it has any.
+EDatabaseError ErrorOf(const QSqlError& error);
 
 } // namespace Kivaro::Platform

@@ -38,7 +38,7 @@ void TSqlQuery::Open()
             record[i] = query.value(i);
     }
     if (query.lastError().isValid())
-        throw EDatabaseError(query.lastError().text());
+        throw ErrorOf(query.lastError());
     query.finish();
 
     FHasBeenOpened = true;

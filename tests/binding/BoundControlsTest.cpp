@@ -279,6 +279,44 @@ private Q_SLOTS:
         QCOMPARE(database.Value("select PRICE from T"), "2000");
     }
 
+    void OnlyTheUserTakesAMarkOrATimeAway()
+    {
+        ScratchDatabase database;
+        BoundForm form(database);
+        form.CreateTable("CASH bit, CARD bit, OPENS time");
+        database.Run("insert into T values (1, 1, 1, 1, '09:30')");
+        auto* cash = form.Add<QRadioButton>("CASH");
+        form.Add<QRadioButton>("CARD");
+        TSEdit* opens = AddEdit(form, ntTimehm, "OPENS");
+        form.Bind();
+        form.Item("OPENS").SetZeroAndNullIsNull(true);
+        const auto post = [&] {
+            form.FrontEnd->Post();
+            return form.Statement().section('\n', 2, 2);
+        };
+
+        form.Show(1);
+        opens->clear();
+        QCOMPARE(post(), "OPENS=null");
+        form.Show(1);
+        cash->click();
+        QCOMPARE(post(), "CARD=0");
+    }
+
+    void ALabelShowsMarkupAsText()
+    {
+        ScratchDatabase database;
+        BoundForm form(database);
+        form.CreateTable("F text");
+        database.Run("insert into T values (1, 1, '<b></b>'), (2, 1, 'x')");
+        const auto* label = form.Add<QLabel>("F");
+        form.Bind();
+        form.Show(1);
+        const int width = label->sizeHint().width();
+        form.Show(2);
+        QVERIFY(width > 4 * label->sizeHint().width());
+    }
+
     void AGridHoldsARecordInEachRow()
     {
         ScratchDatabase database;
@@ -376,6 +414,68 @@ private Q_SLOTS:
         QCOMPARE(form.Item("STAMP").SQLStringNew(), "'1899/12/30 00:00:00.000'");
     }
 
+    void RefusesWhatSqliteWouldNotGiveBack()
+    {
+        const struct {
+            QString Column;
+            /// One for each control.
+            QStringList Texts;
+            bool Kept;
+        } cases[] = {
+            {"numeric(18,4)", {"-12345678901.2345"}, true},
+            {"numeric(18,4)", {"99999999999999.9997"}, false},
+            {"bigint", {"9223372036854775807"}, true},
+            {"bigint", {"9223372036854775809"}, false},
+            {"float", {"0.30000000000000004"}, true},
+            {"float", {"1e400"}, false},
+            {"int", {"12", "3x"}, false},
+            {"date", {"2012", "01", "06"}, true},
+            {"date", {"2012", "02", "31"}, false},
+            {"date", {"2012", "", ""}, false},
+        };
+        for (const auto& [column, texts, kept] : cases) {
+            ScratchDatabase database;
+            BoundForm form(database);
+            form.CreateTable("F " + column);
+            database.Run("insert into T (ID) values (1)");
+            for (const QString& text : texts)
+                form.Add("F")->setText(text);
+            form.Bind();
+            form.Item("F").SetValuesSeparator("/");
+            database.Select("select * from T");
+
+            QCOMPARE(FailureOf<EDatabaseError>([&] { form.FrontEnd->Post(); }).isEmpty(), kept);
+            QCOMPARE(database.Select("select F from T").Fields(0)->AsString(), kept ? texts.join('/') : "");
+        }
+    }
+
+    void ARadioGroupKeepsItsPlaceInTheTabOrder()
+    {
+        QWidget form;
+        auto* group = new TRadioGroup(&form);
+        auto* before = new QLineEdit(&form);
+        auto* after = new QLineEdit(&form);
+        auto* last = new QLineEdit(&form);
+        // As uic does it: the order first, then the items.
+        QWidget::setTabOrder(before, group);
+        QWidget::setTabOrder(group, after);
+        QWidget::setTabOrder(after, last);
+        group->SetItems({"a", "b", "c"});
+        group->SetItemIndex(1);
+
+        Clerk clerk(form);
+        before->setFocus();
+        const QList<QWidget*> stops = {before, group->findChildren<QRadioButton*>()[1], after, last};
+        for (qsizetype i = 1; i < stops.size(); ++i) {
+            clerk.Press(Qt::Key_Tab);
+            QCOMPARE(clerk.Focus(), stops[i]);
+        }
+        for (qsizetype i = stops.size() - 2; i >= 0; --i) {
+            clerk.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(clerk.Focus(), stops[i]);
+        }
+    }
+
     void ARadioGroupLoadsInEitherOrderAndTakesClicks()
     {
         TRadioGroup group;
@@ -389,6 +489,11 @@ private Q_SLOTS:
         Clerk(group).Click(*group.findChildren<QRadioButton*>().first(), {6, 8});
         QCOMPARE(group.ItemIndex(), 0);
         QCOMPARE(clicks, 1);
+
+        // A handler may take away the very button that was clicked.
+        connect(&group, &TRadioGroup::OnClick, [&] { group.SetItems({"a"}); });
+        Clerk(group).Click(*group.findChildren<QRadioButton*>().last(), {6, 8});
+        QCOMPARE(group.ItemIndex(), -1);
     }
 };
 

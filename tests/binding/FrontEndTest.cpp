@@ -125,7 +125,7 @@ private Q_SLOTS:
             form.Show(1);
             QVERIFY(!form.Item("NAME").Different());
         }
-        for (const QChar unfit : {QChar(0), QChar(0xD800)})
+        for (const QChar unfit : {QChar(0), QChar(0xD800), QChar(0xFFFE)})
             QVERIFY(form.PostName(unfit + QString("', QTY=9 --")).contains("送れない"));
     }
 

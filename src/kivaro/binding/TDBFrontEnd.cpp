@@ -27,6 +27,8 @@ bool TDBFrontEnd::Fetch(int row)
         CheckDataSet();
         for (int i = 0; i < ItemCount(); ++i)
             FItems->GetItem(i)->Fetch(row);
+        for (int i = 0; i < ItemCount(); ++i)
+            FItems->GetItem(i)->FinishFetch();
     });
     return false;
 }

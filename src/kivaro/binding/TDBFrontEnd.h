@@ -170,6 +170,7 @@ private:
     QWidget* FindBoundControl(const QString& fieldName);
 
     const TDBFrontEndItem& CheckedLockItem() const;
+    Platform::TSqlQuery* ChosenQuery() const;
     QStringList Assignments(bool inserting) const;
     QString WhereClause(const TDBFrontEndItem& lock) const;
     Platform::TSqlQuery& ReadyQuery(const QString& where) const;

@@ -5,6 +5,8 @@
 #include <kivaro/binding/adapters/ControlAdapter.h>
 #include <kivaro/binding/logic/SqlText.h>
 
+#include <QAbstractButton>
+
 namespace Kivaro {
 
 using namespace Binding;
@@ -88,6 +90,17 @@ void TDBFrontEndItem::Fetch(int row)
     }
 }
 
+/// For when every item has been fetched. A later one may have taken the mark from this one's radio button,
+/// which is no change that the user has made.
+void TDBFrontEndItem::FinishFetch()
+{
+    const auto* button = qobject_cast<QAbstractButton*>(Control());
+    if (!button || FShown.isEmpty() || !(button->autoExclusive() || button->group()))
+        return;
+    if (const auto adapter = Adapter(0))
+        FShown[adapter->Row()].State = adapter->State().value_or(QString());
+}
+
 QString TDBFrontEndItem::SQLString() const
 {
     const TField* field = Field();
@@ -128,7 +141,10 @@ std::optional<QString> TDBFrontEndItem::LiteralToPost(bool inserting) const
     if (!inserting && Untouched())
         return std::nullopt;
     const QString literal = SQLStringNew();
-    return literal != SQLString() ? std::optional(literal) : std::nullopt;
+    // With ZeroAndNullIsNull a time of day reads as null, which would hide that the user has erased it.
+    const bool erased = !inserting && literal == Literals::Null() && !Field()->IsNull() &&
+                        ClassOf(Field()) == FieldClass::DateTime;
+    return erased || literal != SQLString() ? std::optional(literal) : std::nullopt;
 }
 
 } // namespace Kivaro

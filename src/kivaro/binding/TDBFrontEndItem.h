@@ -129,6 +129,7 @@ private:
     TDBFrontEnd* FrontEnd() const;
     std::unique_ptr<Binding::ControlAdapter> Adapter(int row) const;
     void Fetch(int row);
+    void FinishFetch();
     bool Untouched() const;
     std::optional<QString> LiteralToPost(bool inserting) const;
 

@@ -104,7 +104,7 @@ const TDBFrontEndItem& TDBFrontEnd::CheckedLockItem() const
     if (FullName().isEmpty())
         throw PFault(QStringLiteral("ﾃｰﾌﾞﾙ名が割り当てられていません。"));
     CheckDataSet();
-    if (!Query() && !QueryBDE())
+    if (!ChosenQuery())
         throw PFault(QStringLiteral("ｸｴﾘｰｺﾝﾎﾟｰﾈﾝﾄが割り当てられていません。"));
     if (FExclusiveField.isEmpty())
         throw PFault(QStringLiteral("排他制御用ﾌｨｰﾙﾄﾞが割り当てられていません。"));
@@ -116,6 +116,11 @@ const TDBFrontEndItem& TDBFrontEnd::CheckedLockItem() const
     return *lock;
 }
 
+TSqlQuery* TDBFrontEnd::ChosenQuery() const
+{
+    return QueryBDE() ? static_cast<TSqlQuery*>(QueryBDE()) : Query();
+}
+
 QStringList TDBFrontEnd::Assignments(bool inserting) const
 {
     QStringList lines;
@@ -123,8 +128,12 @@ QStringList TDBFrontEnd::Assignments(bool inserting) const
         const TDBFrontEndItem& item = *FItems->GetItem(i);
         if (item.FieldName() == FExclusiveField)
             continue;
-        if (const std::optional<QString> literal = item.LiteralToPost(inserting))
-            SetAssignment(lines, item.FieldName(), *literal);
+        const std::optional<QString> literal = item.LiteralToPost(inserting);
+        if (!literal)
+            continue;
+        if (const TSqlConnection* connection = ChosenQuery()->SqlConnection())
+            connection->CheckStorable(*item.Field(), *literal);
+        SetAssignment(lines, item.FieldName(), *literal);
     }
     return lines;
 }
@@ -149,11 +158,10 @@ QString TDBFrontEnd::WhereClause(const TDBFrontEndItem& lock) const
 /// The query that is to run a statement, attached to its database.
 TSqlQuery& TDBFrontEnd::ReadyQuery(const QString& where) const
 {
-    TQuery* bde = QueryBDE();
-    TSqlQuery& query = bde ? static_cast<TSqlQuery&>(*bde) : *Query();
+    TSqlQuery& query = *ChosenQuery();
     if (!query.SqlConnection())
         throw PFault(QStringLiteral("ｸｴﾘｰｺﾝﾎﾟｰﾈﾝﾄに接続が割り当てられていません。"));
-    if (bde && !bde->Database()) {
+    if (const TQuery* bde = QueryBDE(); bde && !bde->Database()) {
         SetStatement(query, {QStringLiteral("-- %1 TDatabase取得").arg(FullName()),
                              QStringLiteral("set fmtonly on"), QStringLiteral("select * from ") + FullName(),
                              where, QStringLiteral("set fmtonly off")});

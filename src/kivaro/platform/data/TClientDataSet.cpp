@@ -118,8 +118,8 @@ void TClientDataSet::Post()
         FRecords.removeAt(FCurrent);
 
     // Among the records that the order cannot tell from it, an edited one keeps its place.
-    const auto [from, to] =
-        std::ranges::equal_range(FRecords, record, std::bind_front(&TClientDataSet::Precedes, this));
+    const auto [from, to] = std::equal_range(FRecords.begin(), FRecords.end(), record,
+                                             std::bind_front(&TClientDataSet::Precedes, this));
     const auto place = FAppending ? to : std::clamp(FRecords.begin() + FCurrent, from, to);
     const auto index = static_cast<int>(place - FRecords.begin());
     FRecords.insert(index, record);

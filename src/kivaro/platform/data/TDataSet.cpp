@@ -11,6 +11,7 @@ void TDataSet::OpenWith(const TFieldDefs& definitions, QList<Record> records)
     Close();
 
     std::vector<std::unique_ptr<TField>> fields;
+    fields.reserve(definitions.size());
     for (int i = 0; i < definitions.size(); ++i)
         fields.push_back(CreateField(*this, i, definitions[i]));
     for (Record& record : records) {

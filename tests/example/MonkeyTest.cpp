@@ -61,6 +61,9 @@ public:
             FWindow.resize(1 + Below(1200), 1 + Below(800));
         else
             Harm();
+        // The test platform does not hand the activation back when a popup closes.
+        if (!QApplication::activePopupWidget() && QApplication::activeWindow() != &FWindow)
+            FWindow.activateWindow();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -167,6 +167,18 @@ private Q_SLOTS:
         QCOMPARE(form.Events(), "a exit, clicked");
     }
 
+    void aClickThatComesBeforeTheActivationIsRefusedToo()
+    {
+        ChainForm form;
+        form.a.SetNumericType(ntTimehm);
+        Clerk clerk(form);
+        clerk.Type("25:00");
+        QWidget other;
+        Clerk elsewhere(other);
+        clerk.Click(form.button);
+        QCOMPARE(form.Events(), "a enter, a error, a enter");
+    }
+
     void aRefusedValueIsRefusedAgain()
     {
         ChainForm form;

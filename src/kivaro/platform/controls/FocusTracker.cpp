@@ -57,9 +57,8 @@ void FocusTracker::FocusChanged(QWidget* old, QWidget* now)
         return;
     }
     // Qt moves the focus just before it delivers the press. Should none come, catch up all the same.
-    FClicked = reached;
     QMetaObject::invokeMethod(
-        this, [this] { Follow(std::exchange(FClicked, nullptr), true); }, Qt::QueuedConnection);
+        this, [this, reached] { Follow(reached, true); }, Qt::QueuedConnection);
 }
 
 void FocusTracker::FollowAfter(QWidget* window, const std::function<void()>& move)
@@ -72,10 +71,14 @@ void FocusTracker::FollowAfter(QWidget* window, const std::function<void()>& mov
     Follow(alive);
 }
 
-/// Catches up with the focus that a press has moved. Returns whether the press is still to be delivered.
+/// Catches up with the focus that a press has moved, which Qt does not announce while the window is still
+/// inactive. Returns whether the press is still to be delivered.
 bool FocusTracker::FollowClick(const QWidget& receiver)
 {
-    const QPointer window = std::exchange(FClicked, nullptr);
+    QWidget* window = receiver.window();
+    if (!window->focusWidget() || FormOf(window)->Focus == window->focusWidget())
+        return true;
+
     const QPointer alive(&receiver);
     const QPointer wanted(window->focusWidget());
     const Qt::MouseButtons held = QGuiApplication::mouseButtons();
@@ -165,7 +168,7 @@ bool FocusTracker::eventFilter(QObject* receiver, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-        if (!FClicked || !receiver->isWidgetType() || FollowClick(*static_cast<QWidget*>(receiver)))
+        if (!receiver->isWidgetType() || FollowClick(*static_cast<QWidget*>(receiver)))
             return false;
         event->accept();
         return true;

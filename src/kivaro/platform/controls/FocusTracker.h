@@ -51,8 +51,6 @@ private:
     QList<std::shared_ptr<Form>> FForms;
     /// The window for which `FollowAfter` is running.
     const QWidget* FMovingIn = nullptr;
-    /// The window whose focus a mouse press has moved, until that press arrives.
-    QPointer<QWidget> FClicked;
     bool FArrivedByMouse = false;
 };
 

@@ -15,10 +15,27 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
 
     local as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        # Without root, sudo may install them; where it is missing or refuses, the user must.
+        if ! command -v sudo >/dev/null || ! sudo -v 2>/dev/null; then
+            packages_need_root "${missing[@]}"
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# packages_need_root PACKAGE...: says how to install the packages as root, and stops.
+packages_need_root() {
+    {
+        echo "Some Debian packages that this needs are missing, and installing them takes root or sudo."
+        echo "Run this line as root, then start $0 again:"
+        echo
+        echo "    apt-get install --no-install-recommends $*"
+    } >&2
+    exit 1
 }
 
 # configure DIRECTORY [CMAKE OPTION...]: warnings are errors in CI.

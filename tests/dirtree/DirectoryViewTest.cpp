@@ -1,4 +1,6 @@
 #include <kivaro/dirtree/DirectoryView.h>
+#include <kivaro/platform/canvas/TImageList.h>
+#include <kivaro/shared/SmoothResample.h>
 
 #include "TreeSupport.h"
 #include "support/Clerk.h"
@@ -356,6 +358,31 @@ private Q_SLOTS:
             QCOMPARE(folder.pixelColor(size - 1, 0).alpha(), 0);
             QCOMPARE(folder.pixelColor(size / 2, size / 2).alpha(), 255);
             QVERIFY(tree.visualItemRect(tree.topLevelItem(0)).height() >= size);
+        }
+    }
+
+    void picturesAreScaledInDoublePrecision()
+    {
+        // Over every size and picture, the sums in double round these two pixels the other way.
+        const std::tuple<int, int, QPoint, QRgb, QRgb> differing[]{
+            {22, DirectoryView::NetworkDriveImage, {0, 14}, 0xff616a77, 0xff616b77},
+            {21, DirectoryView::FloppyDriveImage, {4, 1}, 0xff24497f, 0xff244980}};
+        TDirectoryView tree;
+        for (int size = 8; size <= 64; ++size) {
+            tree.SetImageSize(size);
+            for (int image = 0; image < DirectoryView::NodeImageCount; ++image) {
+                const QImage picture(QString::asprintf(":/kivaro/dirtree/BITMAP%02d.png", image));
+                QImage inSingle = Masked(SmoothResample(picture, size, size), Qt::white);
+                const QImage shown = tree.Images()[image].toImage().convertToFormat(inSingle.format());
+                for (const auto& [atSize, ofImage, point, single, inDouble] : differing) {
+                    if (atSize == size && ofImage == image) {
+                        QCOMPARE(inSingle.pixel(point), single);
+                        QCOMPARE(shown.pixel(point), inDouble);
+                        inSingle.setPixel(point, inDouble);
+                    }
+                }
+                QCOMPARE(shown, inSingle);
+            }
         }
     }
 

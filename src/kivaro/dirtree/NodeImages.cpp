@@ -12,7 +12,8 @@ QList<QPixmap> LoadNodeImages(int size)
         const QImage picture(QString::asprintf(":/kivaro/dirtree/BITMAP%02d.png", i));
         if (picture.isNull())
             return {};
-        images.append(QPixmap::fromImage(Platform::Masked(SmoothResample(picture, size, size), Qt::white)));
+        const QImage scaled = SmoothResample(picture, size, size, TSumPrecision::Double);
+        images.append(QPixmap::fromImage(Platform::Masked(scaled, Qt::white)));
     }
     return images;
 }

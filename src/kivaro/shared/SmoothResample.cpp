@@ -29,9 +29,9 @@ QImage ToImage(const Raster& raster)
 
 } // namespace
 
-QImage SmoothResample(const QImage& source, int newWidth, int newHeight)
+QImage SmoothResample(const QImage& source, int newWidth, int newHeight, TSumPrecision precision)
 {
-    return ToImage(Resample(ToRaster(source), newWidth, newHeight));
+    return ToImage(Resample(ToRaster(source), newWidth, newHeight, precision));
 }
 
 } // namespace Kivaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kivaro/Export.h>
+#include <kivaro/shared/logic/Resample.h>
 
 #include <QImage>
 
@@ -8,6 +9,7 @@ namespace Kivaro {
 
 /// A 24-bit copy of `source` at a new size, by area-weighted bilinear interpolation. At the same size
 /// that is a light blur. A side below 1, old or new, gives a null image.
-KIVARO_EXPORT QImage SmoothResample(const QImage& source, int newWidth, int newHeight);
+KIVARO_EXPORT QImage SmoothResample(const QImage& source, int newWidth, int newHeight,
+                                    TSumPrecision precision = TSumPrecision::Single);
 
 } // namespace Kivaro

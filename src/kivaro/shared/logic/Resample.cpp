@@ -40,11 +40,12 @@ std::vector<Footprint> Footprints(int oldSize, int newSize)
     return footprints;
 }
 
+template <class Sum>
 TTriple MeanOver(const Raster& source, const Footprint& columns, const Footprint& rows, double area)
 {
     constexpr std::array channels{&TTriple::B, &TTriple::G, &TTriple::R};
 
-    std::array<float, channels.size()> sums{};
+    std::array<Sum, channels.size()> sums{};
     for (const Overlap& y : rows) {
         const TTriple* upper = &source.Pixels[size_t(y.Before) * source.Width];
         const TTriple* lower = &source.Pixels[size_t(y.After) * source.Width];
@@ -56,7 +57,7 @@ TTriple MeanOver(const Raster& source, const Footprint& columns, const Footprint
                 const int twist = lower[x.After].*channels[c] - corner - slopeX - slopeY;
                 const double height =
                     slopeX * x.Centre + twist * (x.Centre * y.Centre) + slopeY * y.Centre + corner;
-                sums[c] = float(sums[c] + height * (x.Length * y.Length));
+                sums[c] = Sum(sums[c] + height * (x.Length * y.Length));
             }
         }
     }
@@ -69,18 +70,19 @@ TTriple MeanOver(const Raster& source, const Footprint& columns, const Footprint
 
 } // namespace
 
-Raster Resample(const Raster& source, int newWidth, int newHeight)
+Raster Resample(const Raster& source, int newWidth, int newHeight, TSumPrecision precision)
 {
     if (std::min({source.Width, source.Height, newWidth, newHeight}) < 1)
         return {};
     const double area = double(source.Width) * source.Height / newWidth / newHeight;
     const std::vector<Footprint> allColumns = Footprints(source.Width, newWidth);
+    const auto meanOver = precision == TSumPrecision::Single ? MeanOver<float> : MeanOver<double>;
 
     Raster result{newWidth, newHeight, {}};
     result.Pixels.reserve(size_t(newWidth) * newHeight);
     for (const Footprint& rows : Footprints(source.Height, newHeight)) {
         for (const Footprint& columns : allColumns)
-            result.Pixels.push_back(MeanOver(source, columns, rows, area));
+            result.Pixels.push_back(meanOver(source, columns, rows, area));
     }
     return result;
 }

@@ -22,8 +22,13 @@ struct Raster {
     std::vector<TTriple> Pixels;
 };
 
+/// How the area-weighted sums of a new pixel are kept. The labels keep them in single precision; the folder
+/// tree scales its pictures in double, which rounds a few pixels of the result the other way.
+enum class TSumPrecision { Single, Double };
+
 /// Lays a bilinear surface through the pixels of `source` and gives each new pixel the mean of the part
 /// that it covers. A side below 1, old or new, gives an empty picture.
-Raster Resample(const Raster& source, int newWidth, int newHeight);
+Raster Resample(const Raster& source, int newWidth, int newHeight,
+                TSumPrecision precision = TSumPrecision::Single);
 
 } // namespace Kivaro

@@ -12,6 +12,8 @@
 
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 using namespace Kivaro;
 using namespace Kivaro::Platform;
 
@@ -196,6 +198,33 @@ private Q_SLOTS:
         QVERIFY(!tree.Selected());
         QCOMPARE(taken(), "");
         QCOMPARE(tree.Directory(), "C:\\Empty\\");
+    }
+
+    void attributesOnlyAddHiddenSystemAndFolderEntries_data()
+    {
+        QTest::addColumn<int>("attributes");
+        QTest::addColumn<QString>("found");
+        using D = TDirectoryView;
+        QTest::newRow("none") << 0 << "plain.txt";
+        QTest::newRow("read-only and archive") << int(D::atReadOnly | D::atArchive) << "plain.txt";
+        QTest::newRow("hidden") << int(D::atHidden) << "plain.txt;.hidden.txt";
+        QTest::newRow("system") << int(D::atSysFile) << "plain.txt;pipe.txt";
+        QTest::newRow("folder") << int(D::atDirectory) << "plain.txt;sub.txt";
+        QTest::newRow("all") << 55 << "plain.txt;.hidden.txt;sub.txt;pipe.txt";
+    }
+
+    void attributesOnlyAddHiddenSystemAndFolderEntries()
+    {
+        QFETCH(int, attributes);
+        ScratchDrive drive({"plain.txt", ".hidden.txt", "sub.txt/"});
+        drive.Restrict("c/plain.txt", 0444);
+        mkfifo(drive.Path("c/pipe.txt").constData(), 0644);
+        TDirectoryView tree;
+        tree.SetAttributes(TDirectoryView::TAttributes::fromInt(attributes));
+        tree.SetSearchFile("plain.*;.hidden.*;sub.*;pipe.*");
+        tree.SetActive(true);
+        Clerk(tree).Click(*tree.viewport(), TextOf(tree, "[C:]"));
+        QTEST(tree.FileName(), "found");
     }
 
     void eachOddNameShowsItsOwnContent()

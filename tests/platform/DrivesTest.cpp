@@ -168,8 +168,7 @@ nas:/export /home nfs4 rw 0 0
         row("sub", faDirectory, "Sub");
         row("SUB\\*.*", faAnyFile, "inner");
         row("empty\\*.*", faAnyFile, "");
-        row("locked", faArchive, "");
-        row("locked", faReadOnly, "locked");
+        row("locked", 0, "locked");
         row("dangling", faDirectory, "");
         row("dangling", faSysFile, "dangling");
         row("", faAnyFile, "");
@@ -200,8 +199,7 @@ nas:/export /home nfs4 rw 0 0
         QCOMPARE(root.SubFolders(faDirectory), QStringList{"closed"});
         QCOMPARE(root.Child("closed").SubFolders(faAnyFile), QStringList());
         QCOMPARE(root.FindFirst("ours", 0), "ours");
-        QCOMPARE(root.FindFirst("theirs", 0), "");
-        QCOMPARE(root.FindFirst("theirs", faReadOnly), "theirs");
+        QCOMPARE(root.FindFirst("theirs", 0), "theirs");
     }
 };
 

@@ -60,15 +60,13 @@ int AttributesOfEntry(const QByteArray& path)
         return faSysFile;
     if (S_ISDIR(status.st_mode))
         return faDirectory;
-    // The administrator may write anything, but a file that grants it to nobody is meant to be read-only.
-    const bool writable = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
-                          faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0;
-    return (S_ISREG(status.st_mode) ? 0 : faSysFile) | (writable ? 0 : faReadOnly);
+    return S_ISREG(status.st_mode) ? 0 : faSysFile;
 }
 
 bool Admits(int mask, int attributes)
 {
-    return (attributes & ~mask) == 0;
+    constexpr int onlyWhenAsked = faHidden | faSysFile | faDirectory;
+    return (attributes & onlyWhenAsked & ~mask) == 0;
 }
 
 template <class Wanted>

@@ -7,10 +7,10 @@
 
 namespace Kivaro::Platform {
 
-/// The bits of a search's attribute mask. A search admits an entry when the mask holds all that the entry
-/// has.
+/// The bits of a search's attribute mask. A search finds every plain file, read-only or not; the mask only
+/// adds the entries that are hidden, system or folders, so it must hold each of these that an entry has.
 enum TFileAttribute {
-    /// A file that cannot be written. Folders never count: most on the way to one's own are unwritable.
+    /// A file that cannot be written. Like the archive flag it never keeps a file from being found.
     faReadOnly = 1,
     /// A name that begins with a dot.
     faHidden = 2,
@@ -18,7 +18,7 @@ enum TFileAttribute {
     faSysFile = 4,
     /// A folder, or a link to one.
     faDirectory = 16,
-    /// No entry has this one: the file systems here keep no archive flag.
+    /// The file systems here keep no archive flag.
     faArchive = 32,
     faAnyFile = 511
 };

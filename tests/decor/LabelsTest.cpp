@@ -1,3 +1,4 @@
+#include <kivaro/button/SBtn.h>
 #include <kivaro/decor/KvStdCtrls.h>
 #include <kivaro/platform/canvas/Colors.h>
 #include <kivaro/shared/SmoothResample.h>
@@ -195,6 +196,45 @@ private Q_SLOTS:
         label.SetLinear(true);
         QCOMPARE(onScreen(), smoothed);
         QCOMPARE(Picture(form).copy(label.geometry()), smoothed);
+    }
+
+    // A repaint of a part must give the pixels that a repaint of the whole gives, also at the part's edge.
+    void aPartialRepaintLeavesNoSeam()
+    {
+        TTexturePanel form;
+        form.SetTexture(MarkedTile());
+        form.resize(200, 100);
+        TKvPLabel label(&form);
+        Dress(label, "題名題名");
+        label.SetTransparent(true);
+        label.SetLinear(true);
+        label.move(31, 17);
+        TSBtn button(&form);
+        button.SetFlat(true);
+        button.SetHotTrack(false); // its frame would hide a seam along its edge
+        button.setGeometry(60, 25, 40, 20);
+        Clerk clerk(form);
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto wholly = [&] {
+            form.repaint();
+            return onScreen();
+        };
+        const QImage still = wholly();
+
+        label.update(QRect(13, 7, 30, 20));
+        QCOMPARE(onScreen(), still);
+
+        QTest::mouseMove(form.windowHandle(), QPoint(80, 35));
+        QTRY_VERIFY(button.OnTrack());
+        const QImage hovered = onScreen();
+        QVERIFY(hovered != still);
+        QCOMPARE(hovered, wholly());
+        QTest::mouseMove(form.windowHandle(), QPoint(150, 80));
+        QTRY_VERIFY(!button.OnTrack());
+        QCOMPARE(onScreen(), still);
     }
 
     void onGlassTheFaceIsOpaqueOrClear()

@@ -2,6 +2,7 @@
 
 #include <kivaro/shared/SmoothResample.h>
 
+#include <QBackingStore>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -32,28 +33,6 @@ void Smooth(QImage& picture)
             picture.setPixel(x, y, qRgba(qRed(color), qGreen(color), qBlue(color), qRed(cover.pixel(x, y))));
         }
     }
-}
-
-/// What has been painted behind the widget of `painter`, in a picture of `size` device pixels. It is clear
-/// outside the part that is being repainted, where the window still holds the last finished picture.
-QImage Backdrop(const QPainter& painter, QSize size)
-{
-    QImage backdrop(size, QImage::Format_ARGB32_Premultiplied);
-    backdrop.fill(Qt::transparent);
-    const QPaintEngine* engine = painter.paintEngine();
-    const auto* surface = dynamic_cast<const QImage*>(engine->paintDevice());
-    const QTransform toSurface = painter.deviceTransform();
-    const qreal scale = painter.device()->devicePixelRatio();
-    // Nothing can be read back from a printer, and a zoomed or turned rendering would not line up.
-    if (backdrop.isNull() || !surface || toSurface.m11() != scale || toSurface.m22() != scale)
-        return backdrop;
-
-    const QPoint origin = toSurface.map(QPoint(0, 0));
-    QPainter copier(&backdrop);
-    for (const QRect& fresh : engine->systemClip())
-        copier.drawImage(fresh.translated(-origin), *surface, fresh);
-    copier.end();
-    return backdrop;
 }
 
 } // namespace
@@ -87,9 +66,46 @@ void TKvPLabel::Paint(QPainter& painter)
         TCustomLabel::Paint(painter);
 }
 
+QImage TKvPLabel::Backdrop(const QPainter& painter)
+{
+    const QSize size = this->size() * devicePixelRatio();
+    QImage backdrop(size, QImage::Format_ARGB32_Premultiplied);
+    backdrop.fill(Qt::transparent);
+    const QPaintEngine* engine = painter.paintEngine();
+    const auto* surface = dynamic_cast<const QImage*>(engine->paintDevice());
+    const QTransform toSurface = painter.deviceTransform();
+    const qreal scale = painter.device()->devicePixelRatio();
+    // Nothing can be read back from a printer, and a zoomed or turned rendering would not line up.
+    if (backdrop.isNull() || !surface || toSurface.m11() != scale || toSurface.m22() != scale)
+        return backdrop;
+
+    const QPoint origin = toSurface.map(QPoint(0, 0));
+    const QRegion fresh = engine->systemClip();
+    // Only the part being repainted holds fresh pixels. Elsewhere the window still shows the last finished
+    // label, so what lay behind it then stands in, and the blur reaches over the edge of the part exactly
+    // as it does when the whole label is repainted.
+    QBackingStore* store = backingStore();
+    const bool onWindow = store && store->paintDevice() == surface;
+    if (onWindow && FBackdropAt == origin && FBackdrop.size() == size)
+        backdrop = FBackdrop;
+    else if (onWindow && !(QRegion(QRect(origin, size)) - fresh).isEmpty())
+        update(); // nothing kept yet: the next, whole repaint makes it right
+
+    QPainter copier(&backdrop);
+    copier.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : fresh)
+        copier.drawImage(part.translated(-origin), *surface, part);
+    copier.end();
+    if (onWindow) {
+        FBackdrop = backdrop;
+        FBackdropAt = origin;
+    }
+    return backdrop;
+}
+
 void TKvPLabel::PaintSmoothed(QPainter& painter)
 {
-    QImage picture = Backdrop(painter, size() * devicePixelRatio());
+    QImage picture = Backdrop(painter);
     if (picture.isNull())
         return;
     picture.setDevicePixelRatio(devicePixelRatio());

@@ -55,6 +55,7 @@ protected:
 private:
     bool StandsOnGlass() const;
     QPoint ShadowVector() const;
+    QImage Backdrop(const QPainter& painter);
     void PaintSmoothed(QPainter& painter);
 
     bool FLinear = false;
@@ -62,6 +63,9 @@ private:
     QColor FShadowColor = Qt::white;
     int FShadowX = 1;
     int FShadowY = 1;
+    /// What lay behind the label in its window at its last smoothed paint, and where, in device pixels.
+    QImage FBackdrop;
+    QPoint FBackdropAt;
 };
 
 } // namespace Kivaro

@@ -36,21 +36,36 @@ class DrivesTest : public QObject
 private Q_SLOTS:
     void onlyMountsWithUserFilesAreDrives()
     {
-        const QList<TMount> mounts = ParseMountTable(R"(proc /proc proc rw 0 0
-tmpfs /tmp tmpfs rw 0 0
-overlay / overlay rw 0 0
-tmpfs /run/user/1000 tmpfs rw 0 0
-/dev/xvdq1 /boot/efi vfat rw 0 0
-/dev/xvdq2 /bootleg ext4 rw 0 0
-/dev/loop3 /snap/core/17 squashfs ro 0 0
-/dev/xvdr1 /run/media/sato/MY\040KEY vfat rw 0 0
-/dev/sr0 /media/cdrom0 iso9660 ro 0 0
-systemd-1 /mnt/idle autofs rw 0 0
-/dev/xvds1 /home ext4 rw 0 0
-nas:/export /home nfs4 rw 0 0
-//tokyo/Sales\0402 /mnt/sales cifs rw,username=sato,domain=HQ 0 0
-\134\134osaka\134docs /mnt/docs smb3 rw 0 0
-//osaka/docs/2024 /mnt/year cifs rw 0 0
+        // Mount id, parent, device, folder of the device, mount point, options, optional fields, a dash,
+        // type, source and the options of the file system.
+        const QList<TMount> mounts = ParseMountTable(R"(21 1 0:50 / / rw shared:1 - overlay overlay rw
+22 21 0:4 / /proc rw - proc proc rw
+23 21 0:20 / /tmp rw,nosuid shared:2 - tmpfs tmpfs rw
+24 21 0:21 / /run/user/1000 rw - tmpfs tmpfs rw
+25 21 202:1 / /boot/efi rw - vfat /dev/xvdq1 rw
+26 21 202:2 / /bootleg rw - ext4 /dev/xvdq2 rw
+27 21 7:3 / /snap/core/17 ro - squashfs /dev/loop3 ro
+28 24 202:17 / /run/media/sato/MY\040KEY rw - vfat /dev/xvdr1 rw
+29 21 11:0 / /media/cdrom0 ro - iso9660 /dev/sr0 ro
+30 21 0:22 / /mnt/idle rw - autofs systemd-1 rw
+31 21 202:33 / /home rw - ext4 /dev/xvds1 rw
+32 31 0:23 / /home rw - nfs4 nas:/export rw
+33 21 0:24 / /mnt/sales rw - cifs //tokyo/Sales\0402 rw,username=sato,domain=HQ
+34 21 0:25 / /mnt/docs rw - smb3 \134\134osaka\134docs rw
+35 21 0:26 / /mnt/year rw - cifs //osaka/docs/2024 rw
+36 21 0:27 / /mnt/masked ro,nosuid - tmpfs none ro,size=4k
+37 21 0:28 / /mnt/cover rw - tmpfs none ro
+38 21 202:2 /orders /srv/orders rw - ext4 /dev/xvdq2 rw
+39 21 202:2 / /mnt/bootleg rw - ext4 /dev/xvdq2 rw
+40 21 0:50 /work /srv/work rw - overlay overlay rw
+41 21 202:33 / /mnt/old\040home rw - ext4 /dev/xvds1 rw
+42 23 0:29 / /tmp/.mount_AppXyz ro - fuse.AppXyz AppXyz ro
+43 21 0:30 / /dev/shm rw - tmpfs tmpfs rw
+44 24 0:31 / /run/user/1000/doc rw - fuse.portal portal rw
+45 21 0:4 net:[4026532] /run/netns/guest rw - nsfs nsfs rw
+46 21 0:32 / /home/sato/mnt rw - fuse.sshfs sato@far:/ rw
+not a line of the table
+47 21 0:33 / /cut short
 )");
         const QStringList kinds{"removable", "fixed", "remote", "cd", "ram"};
         QStringList found;
@@ -58,15 +73,16 @@ nas:/export /home nfs4 rw 0 0
             const QStringList words{mount.MountPoint, kinds[int(mount.Kind)], mount.Share, mount.Domain};
             found.append(words.join(' ').trimmed());
         }
-        QCOMPARE(found, QStringList({"/ fixed", "/bootleg fixed", "/home remote", "/media/cdrom0 cd",
-                                     R"(/mnt/docs remote \\osaka\docs WORKGROUP)",
-                                     R"(/mnt/sales remote \\tokyo\Sales 2 HQ)", "/mnt/year remote",
-                                     "/run/media/sato/MY KEY removable", "/tmp ram"}));
+        QCOMPARE(found, QStringList({"/ fixed", "/bootleg fixed", "/home remote", "/home/sato/mnt remote",
+                                     "/media/cdrom0 cd", R"(/mnt/docs remote \\osaka\docs WORKGROUP)",
+                                     "/mnt/old home fixed", R"(/mnt/sales remote \\tokyo\Sales 2 HQ)",
+                                     "/mnt/year remote", "/run/media/sato/MY KEY removable", "/tmp ram"}));
     }
 
     void theRootIsADriveEvenWithoutALineOfItsOwn()
     {
-        for (const char* table : {"", "proc /proc proc rw 0 0\n", "/dev/xvds1 /home ext4 rw 0 0\n"}) {
+        for (const char* table : {"", "22 21 0:4 / /proc rw - proc proc rw\n",
+                                  "31 21 202:33 / /home rw - ext4 /dev/xvds1 rw\n"}) {
             const TMount first = ParseMountTable(table).value(0);
             QCOMPARE(first.MountPoint, "/");
             QCOMPARE(first.Kind, TDriveKind::Fixed);

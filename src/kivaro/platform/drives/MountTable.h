@@ -20,8 +20,12 @@ struct TMount {
     QString Domain = {};
 };
 
-/// The mounts that hold a user's files, from a table in the format of /proc/mounts. They are sorted by
-/// mount point, and "/" is always the first.
+/// The mounts that hold a user's files, from a table in the format of /proc/self/mountinfo. They are sorted
+/// by mount point, and "/" is always the first.
+///
+/// Left out are the kernel's file systems, mounts in the system's folders (except what the desktop mounts
+/// below /media and /run/media) or below a dot folder, the read-only RAM disks with which sandboxes cover
+/// folders, and a mount of what another mount already shows, such as a bind mount of one of its folders.
 KIVARO_EXPORT QList<TMount> ParseMountTable(const QByteArray& table);
 
 /// The same for this machine, now.

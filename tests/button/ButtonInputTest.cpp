@@ -90,11 +90,18 @@ private Q_SLOTS:
         form.MoveMouse({30, 20});
         form.ReleaseMouse({30, 20});
 
+        // A disabled button still lights its frame.
+        const auto frame = [&] { return form.First->grab().toImage().pixelColor(0, 20); };
         form.First->setEnabled(false);
         form.MoveMouse({70, 20});
-        form.MoveMouse({30, 20});
         QVERIFY(!form.First->OnTrack());
+        QCOMPARE(frame(), QColor(0x80, 0x80, 0x80));
+        form.MoveMouse({30, 20});
+        QVERIFY(form.First->OnTrack());
+        QCOMPARE(frame(), QColor(0xFF, 0xC6, 0x00));
         form.First->setEnabled(true);
+        QVERIFY(form.First->OnTrack());
+        form.First->setEnabled(false);
         QVERIFY(form.First->OnTrack());
     }
 

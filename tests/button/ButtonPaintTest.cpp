@@ -110,7 +110,7 @@ private Q_SLOTS:
         row("flat, held", {unframed, flat}, Pose::Held, {{{0, 0}, clBtnShadow}, {{1, 1}, Down}});
         row("flat, latched", {unframed, flat}, Pose::Latched, {{{0, 0}, Paper}, {{1, 1}, Down}});
         row("flat, disabled", {flat, {"enabled", false}}, Pose::Hovered,
-            {{{0, 0}, clGray}, {{30, 20}, Paper}});
+            {{{0, 0}, Orange}, {{30, 20}, Paper}});
         row("latched, disabled", {{"enabled", false}}, Pose::Latched, {{{30, 20}, Cream}});
     }
 

@@ -338,6 +338,24 @@ private Q_SLOTS:
         QCOMPARE(focusAfterAltQ(), first);
     }
 
+    void enterAndLeaveAreToldAlsoWhenDisabled()
+    {
+        QWidget form;
+        form.resize(200, 100);
+        TTextureLabel label(&form);
+        Dress(label, "数量");
+        label.move(50, 40);
+        label.setEnabled(false);
+        QStringList log;
+        connect(&label, &TTextureLabel::OnMouseEnter, [&] { log.append("enter"); });
+        connect(&label, &TTextureLabel::OnMouseLeave, [&] { log.append("leave"); });
+        const Clerk clerk(form);
+        QTest::mouseMove(form.windowHandle(), {10, 10});
+        QTest::mouseMove(form.windowHandle(), {60, 45});
+        QTest::mouseMove(form.windowHandle(), {10, 10});
+        QCOMPARE(log.join(' '), "enter leave");
+    }
+
     void aSharedAcceleratorGoesToTheFirstControlThatCanTakeTheFocus()
     {
         QWidget form;

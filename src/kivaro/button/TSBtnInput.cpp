@@ -16,7 +16,7 @@ bool TSBtn::Dispatch(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Enter:
-        SetAndRepaint(FOnTrack, isEnabled());
+        SetAndRepaint(FOnTrack, true);
         break;
     case QEvent::Leave:
         SetAndRepaint(FOnTrack, false);
@@ -34,8 +34,7 @@ bool TSBtn::Dispatch(QEvent* event)
 void TSBtn::EnabledChanged()
 {
     EndPress();
-    if (isEnabled())
-        FOnTrack = underMouse();
+    FOnTrack = underMouse();
     FGlyph.BuildStateImage(State());
 }
 

@@ -102,9 +102,8 @@ bool Control::Dispatch(QEvent* event)
 
     if (event->type() != QEvent::Enter && event->type() != QEvent::Leave)
         return Component::Dispatch(event);
+    // A disabled control, too, tells when the pointer comes and goes.
     const bool handled = DefaultHandler(event);
-    if (!Widget()->isEnabled())
-        return handled;
     if (event->type() == QEvent::Enter)
         MouseEnter();
     else

@@ -58,6 +58,16 @@ private Q_SLOTS:
         }
     }
 
+    void keysRolledOverTabGoToTheNextField()
+    {
+        ComboForm form(csDropDown);
+        Clerk clerk(form);
+        clerk.Roll("xy\t12\t3");
+        QCOMPARE(form.combo.Text(), "xy");
+        QCOMPARE(form.b.text(), "12");
+        QCOMPARE(form.c.text(), "3");
+    }
+
     void shiftStepsThroughTheItemsAndEscapeGoesBack()
     {
         ComboForm form(csDropDownList);

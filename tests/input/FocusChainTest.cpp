@@ -113,6 +113,52 @@ private Q_SLOTS:
         QCOMPARE(form.Events(), "b exit, b enter");
     }
 
+    void keysPressedBeforeAMoveEndsGoWhereItLeads_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("shift");
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<QString>("events");
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("Tab") << Qt::Key_Tab << none << ""
+                             << "12|34||"
+                             << "a enter, a modified, a exit, b enter";
+        QTest::newRow("Shift+Tab") << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ShiftModifier) << ""
+                                   << "12|||34"
+                                   << "a enter, a modified, a exit, d enter";
+        QTest::newRow("Return") << Qt::Key_Return << none << ""
+                                << "12|34||"
+                                << "a enter, a modified, a exit, b enter, a move 39";
+        QTest::newRow("Tab past a hidden field") << Qt::Key_Tab << none << "hidden b"
+                                                 << "12||34|"
+                                                 << "a enter, a modified, a exit, c enter";
+        // The edit is entered again with its text selected, as after any refusal.
+        QTest::newRow("Tab refused") << Qt::Key_Tab << none << "a date"
+                                     << "34|||"
+                                     << "a enter, a error, a enter";
+    }
+
+    void keysPressedBeforeAMoveEndsGoWhereItLeads()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, shift);
+        QFETCH(QString, setUp);
+        ChainForm form;
+        form.b.setHidden(setUp == "hidden b");
+        if (setUp == "a date")
+            form.a.SetNumericType(ntDateymd);
+        Clerk clerk(form);
+        clerk.Type("12");
+        clerk.Hold(key, shift);
+        clerk.Type("3");
+        clerk.Hold(Qt::Key_4);
+        clerk.Release(key, shift);
+        clerk.Release(Qt::Key_4);
+        QTEST(QStringList({form.a.text(), form.b.text(), form.c.text(), form.d.text()}).join('|'), "texts");
+        QTEST(form.Events(), "events");
+    }
+
     void ringsThatNobodyCanStayInEnd()
     {
         ChainForm form;

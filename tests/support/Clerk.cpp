@@ -5,6 +5,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include <optional>
+
 Clerk::Clerk(QWidget& form) : FForm(&form)
 {
     form.show();
@@ -28,18 +30,54 @@ void Clerk::Release(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyRelease(Window(), key, modifiers);
 }
 
+namespace {
+
+Qt::Key KeyOf(char32_t character)
+{
+    switch (character) {
+    case U'\n':
+        return Qt::Key_Return;
+    case U'\t':
+        return Qt::Key_Tab;
+    default:
+        return static_cast<Qt::Key>(QChar::toUpper(character));
+    }
+}
+
+QString TextOf(char32_t character)
+{
+    return character == U'\n' ? QStringLiteral("\r") : QString::fromUcs4(&character, 1);
+}
+
+} // namespace
+
 void Clerk::Type(const QString& text)
 {
     for (const char32_t character : text.toUcs4()) {
-        if (character == U'\n') {
-            Press(Qt::Key_Return);
-        } else if (character == U'\t') {
-            Press(Qt::Key_Tab);
-        } else {
-            QTest::sendKeyEvent(QTest::Click, Window(), static_cast<Qt::Key>(QChar::toUpper(character)),
-                                QString::fromUcs4(&character, 1), Qt::NoModifier);
-        }
+        if (character == U'\n' || character == U'\t')
+            Press(KeyOf(character));
+        else
+            QTest::sendKeyEvent(QTest::Click, Window(), KeyOf(character), TextOf(character), Qt::NoModifier);
     }
+}
+
+void Clerk::Roll(const QString& text)
+{
+    std::optional<char32_t> down;
+    const auto lift = [&] {
+        if (down)
+            QTest::sendKeyEvent(QTest::Release, Window(), KeyOf(*down), TextOf(*down), Qt::NoModifier);
+        down.reset();
+    };
+    for (const char32_t character : text.toUcs4()) {
+        // Two strokes of one key cannot overlap.
+        if (down == character)
+            lift();
+        QTest::sendKeyEvent(QTest::Press, Window(), KeyOf(character), TextOf(character), Qt::NoModifier);
+        lift();
+        down = character;
+    }
+    lift();
 }
 
 void Clerk::Paste(const QString& text)

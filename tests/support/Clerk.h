@@ -17,6 +17,8 @@ public:
     void Release(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// One stroke a character; "\n" is Return and "\t" is Tab.
     void Type(const QString& text);
+    /// As `Type`, but as a fast typist does: each key goes down before the one before it comes up.
+    void Roll(const QString& text);
     void Paste(const QString& text);
 
     /// Shows a text of the input method that is not committed yet.

@@ -234,6 +234,7 @@ protected:
     void KeyPress(char32_t& key) override;
     void KeyUp(int& key, Qt::KeyboardModifiers shift) override;
     bool WantsTab(Qt::KeyboardModifiers shift) const override;
+    bool MovesOnRelease(int key, Qt::KeyboardModifiers shift) const override;
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     void DoEnter() override;
     void DoExit() override;

@@ -113,6 +113,11 @@ bool TCEdit::WantsTab(Qt::KeyboardModifiers shift) const
     return Link(TabDirection(shift)) != nullptr;
 }
 
+bool TCEdit::MovesOnRelease(int key, Qt::KeyboardModifiers shift) const
+{
+    return key == Qt::Key_Tab && WantsTab(shift);
+}
+
 void TCEdit::KeyPress(char32_t& key)
 {
     TCustomEdit::KeyPress(key);

@@ -96,6 +96,7 @@ protected:
     void KeyPress(char32_t& key) override;
     void KeyUp(int& key, Qt::KeyboardModifiers shift) override;
     bool WantsTab(Qt::KeyboardModifiers shift) const override;
+    bool MovesOnRelease(int key, Qt::KeyboardModifiers shift) const override;
     void Click() override;
     void DropDown() override;
     void DoEnter() override;

@@ -108,6 +108,11 @@ bool TSComboBox::WantsTab(Qt::KeyboardModifiers shift) const
     return Link(TabDirection(shift)) != nullptr;
 }
 
+bool TSComboBox::MovesOnRelease(int key, Qt::KeyboardModifiers shift) const
+{
+    return key == Qt::Key_Tab && WantsTab(shift);
+}
+
 void TSComboBox::Click()
 {
     if (DroppedDown())

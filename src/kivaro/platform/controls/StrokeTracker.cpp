@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -48,26 +49,48 @@ StrokeTracker::StrokeTracker() : QObject(qApp)
 void StrokeTracker::Begin(const Stroke& stroke, QWidget* control)
 {
     FHeld.removeIf([&](const HeldKey& held) { return held.Press.IsSameKey(stroke); });
-    FHeld.append({stroke, control});
+    auto* winControl = dynamic_cast<WinControl*>(control);
+    FHeld.append({stroke, control, winControl && winControl->MovesOnRelease(stroke.Key, stroke.Shift)});
 }
 
 bool StrokeTracker::eventFilter(QObject* receiver, QEvent* event)
 {
-    const bool press = event->type() == QEvent::KeyPress;
-    if ((!press && event->type() != QEvent::KeyRelease) || !receiver->isWidgetType())
+    if (event->type() == QEvent::WindowDeactivate && receiver->isWidgetType()) {
+        // The release will go to another window; the keys that wait for it must not.
+        StopHolding(*static_cast<QWidget*>(receiver));
+        return false;
+    }
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+        !receiver->isWidgetType())
         return false;
 
-    const Stroke stroke = Stroke::Of(*static_cast<QKeyEvent*>(event));
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const auto& widget = *static_cast<QWidget*>(receiver);
+    if (&key == FDelivering)
+        return Track(key, widget);
+    if (MustWait(key, widget)) {
+        FWaiting.append(std::shared_ptr<QKeyEvent>(key.clone()));
+        Deliver();
+        return true;
+    }
+    const bool swallowed = Track(key, widget);
+    Deliver();
+    return swallowed;
+}
+
+/// Returns whether the receiver must not see the key.
+bool StrokeTracker::Track(const QKeyEvent& event, const QWidget& receiver)
+{
+    const Stroke stroke = Stroke::Of(event);
     const auto held =
         std::ranges::find_if(FHeld, [&](const HeldKey& h) { return h.Press.IsSameKey(stroke); });
     if (held == FHeld.end())
         return false;
 
-    const auto* widget = static_cast<QWidget*>(receiver);
-    if (!press)
-        return Release(FHeld.takeAt(held - FHeld.begin()), *widget);
+    if (event.type() == QEvent::KeyRelease)
+        return Release(FHeld.takeAt(held - FHeld.begin()), receiver);
     // A press elsewhere means that the last release went to another application.
-    if (!widget->isAncestorOf(held->Control))
+    if (!receiver.isAncestorOf(held->Control))
         FHeld.erase(held);
     return false;
 }
@@ -85,6 +108,71 @@ bool StrokeTracker::Release(const HeldKey& held, const QWidget& receiver)
     int key = held.Press.Key;
     Guarded([&] { control->KeyUp(key, held.Press.Shift); });
     return movedOn || key == 0 || !alive;
+}
+
+StrokeTracker::HeldKey* StrokeTracker::Holding()
+{
+    const auto holding =
+        std::ranges::find_if(FHeld, [](const HeldKey& h) { return h.HoldsBack && h.Control; });
+    return holding == FHeld.end() ? nullptr : &*holding;
+}
+
+/// Whether `event` has to wait for the release of a key that moves the focus.
+bool StrokeTracker::MustWait(const QKeyEvent& event, const QWidget& receiver)
+{
+    if (!FWaiting.isEmpty())
+        return receiver.window() == FWaitingWindow;
+    HeldKey* holding = Holding();
+    if (!holding || holding->Control->window() != receiver.window())
+        return false;
+    if (!holding->Press.IsSameKey(Stroke::Of(event))) {
+        FWaitingWindow = receiver.window();
+        return true;
+    }
+    // Pressed again without a release: that one went elsewhere.
+    if (event.type() == QEvent::KeyPress)
+        holding->HoldsBack = false;
+    return false;
+}
+
+void StrokeTracker::StopHolding(const QWidget& window)
+{
+    for (HeldKey& held : FHeld) {
+        if (held.HoldsBack && held.Control && held.Control->window() == &window)
+            held.HoldsBack = false;
+    }
+    Deliver();
+}
+
+/// Delivers the keys that wait, as far as no held key stops them. The release of that key is taken out of
+/// the line: whatever came before it was typed while it was down.
+void StrokeTracker::Deliver()
+{
+    // A handler may open a dialog; the outer call goes on once it has closed.
+    if (FInDelivery)
+        return;
+    const QScopedValueRollback delivering(FInDelivery, true);
+    while (!FWaiting.isEmpty()) {
+        if (!FWaitingWindow) {
+            FWaiting.clear();
+            return;
+        }
+        qsizetype next = 0;
+        if (const HeldKey* holding = Holding()) {
+            const Stroke press = holding->Press;
+            const auto release = std::ranges::find_if(FWaiting, [&](const auto& event) {
+                return event->type() == QEvent::KeyRelease && press.IsSameKey(Stroke::Of(*event));
+            });
+            if (release == FWaiting.end())
+                return;
+            next = release - FWaiting.begin();
+        }
+        const std::shared_ptr<QKeyEvent> event = FWaiting.takeAt(next);
+        QWidget* target =
+            FWaitingWindow->focusWidget() ? FWaitingWindow->focusWidget() : FWaitingWindow.data();
+        const QScopedValueRollback<const QKeyEvent*> current(FDelivering, event.get());
+        QCoreApplication::sendEvent(target, event.get());
+    }
 }
 
 } // namespace Kivaro::Platform

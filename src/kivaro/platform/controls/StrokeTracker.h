@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QKeyEvent;
 
 namespace Kivaro::Platform {
@@ -21,6 +23,10 @@ struct Stroke {
 
 /// Internal. Brings the release of a key to the control that got its press, and to no other, so that a
 /// stroke that moves the focus does not act a second time where the focus has gone.
+///
+/// A fast typist presses the next key before letting go of the last one. When the last one moves the
+/// focus only on its release (Tab in a chained edit), the keys that come in between are held back and
+/// delivered after that release, in their order, to wherever the focus then is.
 class StrokeTracker : public QObject
 {
 public:
@@ -35,13 +41,26 @@ private:
     struct HeldKey {
         Stroke Press;
         QPointer<QWidget> Control;
+        /// The release moves the focus, so the keys that come before it wait for it.
+        bool HoldsBack = false;
     };
 
     StrokeTracker();
 
+    bool Track(const QKeyEvent& event, const QWidget& receiver);
     bool Release(const HeldKey& held, const QWidget& receiver);
 
+    HeldKey* Holding();
+    bool MustWait(const QKeyEvent& event, const QWidget& receiver);
+    void StopHolding(const QWidget& window);
+    void Deliver();
+
     QList<HeldKey> FHeld;
+    /// The keys held back, in their order, and the window that they were meant for.
+    QList<std::shared_ptr<QKeyEvent>> FWaiting;
+    QPointer<QWidget> FWaitingWindow;
+    const QKeyEvent* FDelivering = nullptr;
+    bool FInDelivery = false;
 };
 
 } // namespace Kivaro::Platform

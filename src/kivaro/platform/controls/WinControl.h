@@ -57,6 +57,9 @@ protected:
     virtual void KeyUp(int& key, Qt::KeyboardModifiers shift);
     /// Whether Tab comes to `KeyDown` and `KeyUp` in place of moving along Qt's tab order.
     virtual bool WantsTab(Qt::KeyboardModifiers /*shift*/) const { return false; }
+    /// Whether the release of this key moves the focus. The keys pressed before that release then wait
+    /// for it, and go where the focus has gone.
+    virtual bool MovesOnRelease(int /*key*/, Qt::KeyboardModifiers /*shift*/) const { return false; }
 
     virtual void DoEnter();
     virtual void DoExit();

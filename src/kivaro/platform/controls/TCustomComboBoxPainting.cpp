@@ -123,6 +123,20 @@ void TCustomComboBox::paintEvent(QPaintEvent* event)
         item.rect = style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, this);
         painter.setClipRect(item.rect);
         DrawItem(painter, currentIndex(), item);
+    } else if (!isEditable()) {
+        // Most styles draw a box without an edit field as a button, on which a focus colour could hardly
+        // be seen. Its field shows `Color`, as an edit does.
+        QStylePainter painter(this);
+        QStyleOptionComboBox box;
+        initStyleOption(&box);
+        painter.drawComplexControl(QStyle::CC_ComboBox, box);
+        painter.fillRect(
+            style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, this), Color());
+        if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+            box.palette.setBrush(QPalette::ButtonText, box.palette.placeholderText());
+            box.currentText = placeholderText();
+        }
+        painter.drawControl(QStyle::CE_ComboBoxLabel, box);
     } else {
         QComboBox::paintEvent(event);
     }

@@ -4,6 +4,8 @@
 
 #include <kivaro/platform/canvas/Fonts.h>
 
+#include <QCloseEvent>
+
 MainWindow::MainWindow(const QString& databasePath) : FDatabase(databasePath)
 {
     setWindowTitle("Kivaro 受注入力");
@@ -12,5 +14,13 @@ MainWindow::MainWindow(const QString& databasePath) : FDatabase(databasePath)
     setFocusPolicy(Qt::NoFocus);
     addTab(&FOrders, FOrders.windowTitle());
     AddGalleryPages(*this);
+    // Smaller than what the pages' layouts need, fields would lie over each other.
+    setMinimumSize(minimumSizeHint());
     resize(980, 660);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!FOrders.MayDiscardChanges())
+        event->ignore();
 }

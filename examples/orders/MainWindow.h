@@ -13,6 +13,9 @@ public:
 
     OrderForm& Orders() { return FOrders; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     OrderDatabase FDatabase;
     OrderForm FOrders{FDatabase.Connection()};

@@ -4,6 +4,9 @@
 #include <kivaro/platform/Services.h>
 #include <kivaro/platform/conversions/Numbers.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 
 using namespace Kivaro;
@@ -37,10 +40,28 @@ QString Explain(TErrorType error)
     }
 }
 
+/// Asks in a message box whose keys are Y and N. No is the default, for a clerk who presses Return.
+bool AskInMessageBox(QWidget* parent, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, parent->window()->windowTitle(), question, QMessageBox::NoButton,
+                    parent);
+    const QPushButton* yes = box.addButton("はい(&Y)", QMessageBox::YesRole);
+    QPushButton* no = box.addButton("いいえ(&N)", QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+constexpr const char* DiscardQuestion = "保存していない変更があります。破棄してよろしいですか？";
+
 } // namespace
 
 OrderForm::OrderForm(const QSqlDatabase& database, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::OrderForm>()), FConnection(new TADOConnection(database, this))
+    : QWidget(parent),
+      Confirm([this](const QString& question) { return AskInMessageBox(this, question); }),
+      ui(std::make_unique<Ui::OrderForm>()),
+      FConnection(new TADOConnection(database, this))
 {
     ui->setupUi(this);
     SetUpHeader();
@@ -64,8 +85,19 @@ void OrderForm::SetUpHeader()
 {
     for (TSEdit* edit : ui->Header->findChildren<TSEdit*>()) {
         connect(edit, &TSEdit::OnEditError, this, [this, edit] { Tell(Explain(edit->ErrorType())); });
-        connect(edit, &TSEdit::OnChange, this, [this] { Tell({}); });
+        // Typing clears the message, and a text that the form puts in does not.
+        connect(edit, &TSEdit::textEdited, this, [this] { Tell({}); });
+        if (edit != ui->OrderNo)
+            connect(edit, &TSEdit::OnModified, this, [this] { FChanged = true; });
     }
+    connect(ui->Payment, &TSComboBox::OnModified, this, [this] { FChanged = true; });
+    // Another number loads another order, unless that would throw away changes that the clerk keeps.
+    connect(ui->OrderNo, &TSEdit::OnModifyEx, this, [this](QObject*, bool& accept) {
+        if (ui->OrderNo->AsInteger() == FNumber || MayDiscardChanges())
+            return;
+        ui->OrderNo->SetAsInteger(FNumber);
+        accept = false;
+    });
     connect(ui->OrderNo, &TSEdit::OnExit, this, [this] {
         if (ui->OrderNo->AsInteger() != FNumber)
             Load(ui->OrderNo->AsInteger());
@@ -78,8 +110,10 @@ void OrderForm::SetUpHeader()
 
 void OrderForm::SetUpLines()
 {
-    connect(ui->Lines, &TSDBGrid::OnModified, this,
-            [this](QObject*, int col, int row, bool& accept) { accept = AcceptCell(col, row); });
+    connect(ui->Lines, &TSDBGrid::OnModified, this, [this](QObject*, int col, int row, bool& accept) {
+        accept = AcceptCell(col, row);
+        FChanged = FChanged || accept;
+    });
     connect(ui->Lines, &TSDBGrid::OnEditError, this, [this] { Tell("範囲外の値です。"); });
     connect(ui->Lines, &TSDBGrid::OnChanged, this, [this](QObject*) {
         if (ui->Lines->Modified())
@@ -97,7 +131,7 @@ void OrderForm::SetUpCommands()
     const auto onTrigger = [this](QAction* action, void (OrderForm::*command)()) {
         connect(action, &QAction::triggered, this, [this, command] { Guarded([&] { (this->*command)(); }); });
     };
-    onTrigger(ui->NewAction, &OrderForm::StartNew);
+    onTrigger(ui->NewAction, &OrderForm::NewOrder);
     onTrigger(ui->DeleteLineAction, &OrderForm::DeleteLine);
     onTrigger(ui->DeleteAction, &OrderForm::Delete);
     onTrigger(ui->SaveAction, &OrderForm::Save);
@@ -124,6 +158,34 @@ void OrderForm::StartNew()
     ui->OrderNo->selectAll();
 }
 
+void OrderForm::NewOrder()
+{
+    if (MayDiscardChanges())
+        StartNew();
+}
+
+bool OrderForm::HasUnsavedChanges() const
+{
+    if (FChanged)
+        return true;
+    // The field being typed in has not been left, so nothing has told of its change yet.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return false;
+    if (ui->Lines->Focused())
+        return ui->Lines->Modified();
+    if (const auto* edit = qobject_cast<const TSEdit*>(focus))
+        return edit != ui->OrderNo && edit->Modified();
+    if (const auto* combo = qobject_cast<const TSComboBox*>(focus))
+        return combo->Text() != combo->CancelBuff();
+    return false;
+}
+
+bool OrderForm::MayDiscardChanges()
+{
+    return !HasUnsavedChanges() || Confirm(DiscardQuestion);
+}
+
 void OrderForm::Load(qint64 number)
 {
     FNumber = number;
@@ -143,6 +205,7 @@ void OrderForm::Load(qint64 number)
         ui->LineBinding->Fetch(FLines->RecNo());
     ui->Lines->SetFirstColumn(false);
     Recalculate();
+    FChanged = false;
     Tell(FOrder->Eof() ? "新しい受注です。" : "登録済みの受注です。");
 }
 
@@ -164,6 +227,11 @@ void OrderForm::Save()
     ui->Customer->SetFocus();
     if (!ui->Customer->Focused() || FNumber != shown)
         return;
+    // An order is nobody's without a customer; the focus is already where the name goes.
+    if (ui->Customer->text().trimmed().isEmpty()) {
+        Tell("得意先名を入力してください。");
+        return;
+    }
 
     const bool saved = InTransaction([this] {
         const auto restore = qScopeGuard([this, text = ui->Updated->text()] { ui->Updated->setText(text); });
@@ -191,6 +259,9 @@ void OrderForm::Delete()
         Tell("この受注は登録されていません。");
         return;
     }
+    if (!Confirm(QString("受注番号 %1 を削除します。よろしいですか？")
+                     .arg(ZeroFilled(FNumber, ui->OrderNo->MaxLength()))))
+        return;
     const bool deleted = InTransaction([this] {
         Send(*ui->OrderBinding, &TDBFrontEnd::Delete);
         DeleteStoredLines();
@@ -206,6 +277,7 @@ void OrderForm::DeleteLine()
     if (!ui->Lines->Focused())
         return;
     ui->Lines->DeleteLine(-1);
+    FChanged = true;
     Recalculate();
 }
 

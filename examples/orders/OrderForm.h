@@ -25,6 +25,13 @@ public:
     explicit OrderForm(const QSqlDatabase& database, QWidget* parent = nullptr);
     ~OrderForm() override;
 
+    /// Asks the clerk a yes-or-no question, in a message box unless something else answers it.
+    std::function<bool(const QString& question)> Confirm;
+    /// Whether the form shows changes that are not saved, also one that is still being typed.
+    bool HasUnsavedChanges() const;
+    /// True when nothing would be lost, or the clerk agrees to lose it.
+    bool MayDiscardChanges();
+
 Q_SIGNALS:
     /// A statement that writes has been sent to the database.
     void StatementSent(const QString& statement);
@@ -39,6 +46,7 @@ private:
     Kivaro::Platform::TADOQuery* NewQuery(const QString& name);
 
     void StartNew();
+    void NewOrder();
     void Load(qint64 number);
     void Save();
     void Delete();
@@ -61,5 +69,7 @@ private:
     Kivaro::Platform::TADOQuery* FWriter = NewQuery("Writer");
     /// The order that the form shows.
     qint64 FNumber = 0;
+    /// Whether a field, a line or the payment has changed since the order was loaded.
+    bool FChanged = false;
     bool FChained = false;
 };

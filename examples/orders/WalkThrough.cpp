@@ -33,6 +33,12 @@ public:
         QObject::connect(&Window.Orders(), &OrderForm::StatementSent, [](QString statement) {
             Print("    | " + statement.remove('\r').replace('\n', "\n    | "));
         });
+        // The clerk says yes to every question; the tour looks at which were asked.
+        Window.Orders().Confirm = [this](const QString& question) {
+            Print("    ? " + question + " はい");
+            Asked = question;
+            return true;
+        };
     }
 
     /// Brings the window to the front.
@@ -44,6 +50,8 @@ public:
     QString Focus() const { return Lines().Focused() ? "Lines" : Window.focusWidget()->objectName(); }
 
     MainWindow Window;
+    /// The last question that the form asked.
+    QString Asked;
 };
 
 class Tour
@@ -145,10 +153,12 @@ private:
         Print("\nShe loads the order again, and F8 deletes it");
         Clerk clerk = FFirst.Sit();
         clerk.Press(Qt::Key_F2);
+        Expect("F2 asks first", FFirst.Asked, "保存していない変更があります。破棄してよろしいですか？");
         clerk.Type("42\n");
         Expect("customer", FFirst.Field("Customer"), "山田商事");
         Expect("remarks", FFirst.Field("Remarks"), "午前中に配達");
         clerk.Press(Qt::Key_F8);
+        Expect("F8 asks first", FFirst.Asked, "受注番号 000042 を削除します。よろしいですか？");
         Expect("message", FFirst.Message(), "削除しました。");
         clerk.Type("42\n");
         Expect("order 42 is now", FFirst.Message(), "新しい受注です。");

@@ -189,6 +189,7 @@ private Q_SLOTS:
         RecordedServices services;
         MainWindow window(":memory:");
         Monkey monkey(window, seed);
+        window.Orders().Confirm = [&monkey](const QString&) { return monkey.OneIn(2); };
         // Only what the form's own code does not hold on to.
         static const QRegularExpression expendable("^Phone|Caption$|Button$|^Title|^Rule$");
         for (QWidget* widget : window.Orders().findChildren<QWidget*>(expendable)) {

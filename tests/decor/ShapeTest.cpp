@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
+#include <numeric>
 
 using namespace Kivaro;
 using namespace Kivaro::Platform;
@@ -35,6 +37,19 @@ QString Touched(TKvShape& shape, const QColor& ink)
             touched += name;
     }
     return touched;
+}
+
+/// The pixels of the colour `ink`, row by row.
+QList<QPoint> Inked(const QImage& image, const QColor& ink)
+{
+    QList<QPoint> pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == ink)
+                pixels.append({x, y});
+        }
+    }
+    return pixels;
 }
 
 bool AskForMenu(QWidget& control, QContextMenuEvent::Reason reason, QPoint at)
@@ -101,6 +116,48 @@ private Q_SLOTS:
         for (const auto& [figure, onArc] : cases) {
             shape.SetShape(figure);
             QCOMPARE(shape.grab().toImage().pixelColor(onArc), Qt::red);
+        }
+    }
+
+    void theDiagonalsRunCornerToCorner()
+    {
+        TKvShape shape;
+        shape.resize(Last, Last);
+        shape.SetPenColor(Qt::red);
+        for (const int pen : {0, 1}) {
+            shape.SetPenWidth(pen);
+            for (const auto figure : {stkLeftTop, stkLeftBottom}) {
+                shape.SetShape(figure);
+                // The end point, on the far corner, is left out; so is (0, 40), which lies below.
+                QList<QPoint> expected;
+                for (int x = 0; x < Last; ++x)
+                    expected.append(figure == stkLeftTop ? QPoint(x, x) : QPoint(x, Last - x));
+                expected.removeAll(QPoint(0, Last));
+                std::ranges::sort(expected, {}, [](QPoint p) { return std::pair(p.y(), p.x()); });
+                QCOMPARE(Inked(shape.grab().toImage(), Qt::red), expected);
+            }
+        }
+    }
+
+    void withoutAPenTheFillKeepsToTheFiguresRectangle()
+    {
+        TKvShape shape;
+        shape.resize(41, 30);
+        shape.SetPenStyle(Qt::NoPen);
+        shape.SetBrush(Qt::blue);
+        for (const auto figure : {stkRectangle, stkSquare, stkRoundRect, stkEllipse, stkCircle}) {
+            shape.SetShape(figure);
+            for (int pen = 0; pen <= 5; ++pen) {
+                shape.SetPenWidth(pen);
+                const TRect box = FigureOf(figure, shape.size(), pen, 0).first().Box;
+                const QList<QPoint> filled = Inked(shape.grab().toImage(), Qt::blue);
+                const QRect bounds =
+                    std::accumulate(filled.begin(), filled.end(), QRect(),
+                                    [](QRect r, QPoint p) { return r | QRect(p, QSize(1, 1)); });
+                QCOMPARE(bounds, QRect(box.Left, box.Top, box.Width() - 1, box.Height() - 1));
+                if (figure <= stkSquare)
+                    QCOMPARE(filled.size(), bounds.width() * bounds.height());
+            }
         }
     }
 

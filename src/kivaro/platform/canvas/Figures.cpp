@@ -1,6 +1,7 @@
 #include <kivaro/platform/canvas/Figures.h>
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <algorithm>
@@ -21,25 +22,33 @@ void LeaveRoomForCaps(QPen& pen)
     pen.setDashPattern(pattern);
 }
 
+qreal ScreenPixels(const QPainter& painter)
+{
+    return painter.device()->devicePixelRatio();
+}
+
 /// Sets a painter up, for as long as it lives, so that whole coordinates name the pixels a pen runs over.
 class PixelPen
 {
     Q_DISABLE_COPY_MOVE(PixelPen)
 
 public:
-    PixelPen(QPainter& painter, Qt::PenJoinStyle join) : FPainter(painter)
+    /// A `thin` line is drawn through the pixels that whole coordinates name, which is exact in every
+    /// direction; moved to their middles, a line that rises would come out one row low.
+    PixelPen(QPainter& painter, Qt::PenJoinStyle join, bool thinLine = false) : FPainter(painter)
     {
         QPen pen = painter.pen();
         pen.setWidth(std::max(pen.width(), 1));
         pen.setCapStyle(pen.width() == 1 ? Qt::SquareCap : Qt::RoundCap);
         pen.setJoinStyle(join);
-        if (pen.width() == 1 && pen.style() > Qt::SolidLine && painter.device()->devicePixelRatio() > 1)
+        if (pen.width() == 1 && pen.style() > Qt::SolidLine && ScreenPixels(painter) > 1)
             LeaveRoomForCaps(pen);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(pen);
         // An odd pen runs through the middles of pixels. Along their edges its curves would be lopsided.
-        if (pen.width() % 2 == 1)
+        // Without a pen, the fill keeps to the edges of its pixels.
+        if (pen.width() % 2 == 1 && pen.style() != Qt::NoPen && !(thinLine && ScreenPixels(painter) == 1))
             painter.translate(0.5, 0.5);
     }
     ~PixelPen() { FPainter.restore(); }
@@ -86,7 +95,7 @@ void Line(QPainter& painter, QPoint from, QPoint to)
             painter.fillRect(QRect(from, QSize(1, 1)), painter.pen().brush());
         return;
     }
-    const PixelPen pen(painter, Qt::RoundJoin);
+    const PixelPen pen(painter, Qt::RoundJoin, painter.pen().width() <= 1);
     painter.drawLine(from, last);
 }
 
@@ -115,7 +124,14 @@ void Ellipse(QPainter& painter, TRect rect)
     if (rect.IsEmpty())
         return;
     const PixelPen pen(painter, Qt::RoundJoin);
-    painter.drawEllipse(Outline(rect));
+    if (painter.pen().style() != Qt::NoPen) {
+        painter.drawEllipse(Outline(rect));
+        return;
+    }
+    // Qt's own filling of an ellipse leaves out its top row; that of a path does not.
+    QPainterPath path;
+    path.addEllipse(Outline(rect));
+    painter.drawPath(path);
 }
 
 void Arc(QPainter& painter, TRect rect, QPoint start, QPoint end)

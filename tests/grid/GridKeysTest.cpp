@@ -40,6 +40,75 @@ private Q_SLOTS:
         QCOMPARE(clerk.Focus(), s.Grid.InplaceEditor());
     }
 
+    void keysPressedBeforeTheReleaseOfAMoveFollowIt_data()
+    {
+        QTest::addColumn<bool>("tabs");
+        QTest::addColumn<bool>("need");
+        // Characters are typed; R and T are Return and Tab, + holds and - releases them.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QString>("events");
+        // A character is reported on its press and on its release.
+        const auto typed = [](const char* cell, int count) {
+            return QStringList(count * 2, QString("changed ") + cell).join(", ");
+        };
+        const QString moved = typed("1/1", 1) + ", modified 1/1, select 2/1, " + typed("2/1", 2);
+        QTest::newRow("Return") << false << false << "A R+ 12 R-"
+                                << "A|12|" << QPoint(2, 1) << moved;
+        QTest::newRow("Tab") << false << false << "A T+ 12 T-"
+                             << "A|12|" << QPoint(2, 1) << moved;
+        QTest::newRow("Tab with goTabs") << true << false << "A T+ 12 T-"
+                                         << "A|12|" << QPoint(2, 1) << moved;
+        QTest::newRow("Return, then Tab")
+            << false << false << "A R+ 1 T+ 2 R- 3 T-"
+            << "A|1|23" << QPoint(3, 1)
+            << typed("1/1", 1) + ", modified 1/1, select 2/1, " + typed("2/1", 1) +
+                   ", modified 2/1, select 3/1, " + typed("3/1", 2);
+        QTest::newRow("refused Return") << false << true << "R+ 12 R-"
+                                        << "12||" << QPoint(1, 1) << "ergDataNeed, crFwd, " + typed("1/1", 2);
+        QTest::newRow("refused Tab") << false << true << "T+ 12 T-"
+                                     << "12||" << QPoint(1, 1) << "ergDataNeed, crFwd, " + typed("1/1", 2);
+    }
+    void keysPressedBeforeTheReleaseOfAMoveFollowIt()
+    {
+        QFETCH(bool, tabs);
+        QFETCH(bool, need);
+        QFETCH(QString, keys);
+        Sheet s;
+        s.Grid.SetOptions(s.Grid.Options().setFlag(TSDBGrid::goTabs, tabs));
+        s.Column(1).SetNeed(need);
+        s.On(&TSDBGrid::OnChanged,
+             [&](QObject*, int col, int row) { s.Log << QString("changed %1/%2").arg(col).arg(row); });
+        Clerk& clerk = s.Enter();
+        for (const QString& step : keys.split(' ')) {
+            const Qt::Key key = step[0] == 'R' ? Qt::Key_Return : Qt::Key_Tab;
+            if (step.endsWith('+'))
+                clerk.Hold(key);
+            else if (step.endsWith('-'))
+                clerk.Release(key);
+            else
+                clerk.Type(step);
+        }
+        QTEST(QStringList({s.Grid.Cells(1, 1), s.Grid.Cells(2, 1), s.Grid.Cells(3, 1)}).join('|'), "texts");
+        QTEST(s.Cursor(), "cursor");
+        QTEST(s.Events(), "events");
+    }
+
+    void aReleaseLostToAnotherWindowHoldsNothingBack()
+    {
+        Sheet s;
+        Clerk& clerk = s.Enter();
+        clerk.Hold(Qt::Key_Return);
+        clerk.Type("1");
+        QWidget other;
+        Clerk{other};
+        QCOMPARE(s.Grid.Cells(1, 1), "1");
+        Clerk{s.Form}.Type("2");
+        QCOMPARE(s.Grid.Cells(1, 1), "12");
+        QCOMPARE(s.Cursor(), QPoint(1, 1));
+    }
+
     void aNumberIsEditedWithoutSeparators()
     {
         Sheet s;

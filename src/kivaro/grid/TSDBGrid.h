@@ -297,6 +297,7 @@ protected:
     void FocusArrived(bool byMouse) override;
 
     bool WantsTab(Qt::KeyboardModifiers shift) const override;
+    bool MovesOnRelease(int key, Qt::KeyboardModifiers shift) const override;
     void EditorKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void KeyPress(char32_t& key) override;

@@ -1,6 +1,7 @@
 // What each key does in the data-entry grid.
 //
 // Return with the editor open, and Tab without `goTabs`, move on release; the other keys on their press.
+// The keys that a fast typist presses before such a release wait for the move.
 
 #include <kivaro/grid/TSDBGrid.h>
 
@@ -63,6 +64,13 @@ void RejectKey(char32_t& key)
 bool TSDBGrid::WantsTab(Qt::KeyboardModifiers shift) const
 {
     return TStringGrid::WantsTab(shift) || (ExitsBy(ekgTab) && !shift.testFlag(Qt::ControlModifier));
+}
+
+bool TSDBGrid::MovesOnRelease(int key, Qt::KeyboardModifiers shift) const
+{
+    if (key == Qt::Key_Return)
+        return EditorMode() && ExitsBy(ekgReturn);
+    return key == Qt::Key_Tab && !Has(goTabs) && WantsTab(shift);
 }
 
 void TSDBGrid::DiscardUnlessKept(int key)

@@ -74,6 +74,11 @@ bool TInplaceEdit::WantsTab(Qt::KeyboardModifiers shift) const
     return FGrid.WantsTab(shift);
 }
 
+bool TInplaceEdit::MovesOnRelease(int key, Qt::KeyboardModifiers shift) const
+{
+    return FGrid.MovesOnRelease(key, shift);
+}
+
 void TInplaceEdit::DblClick()
 {
     FGrid.DblClick();

@@ -29,6 +29,7 @@ protected:
     void KeyPress(char32_t& key) override;
     void KeyUp(int& key, Qt::KeyboardModifiers shift) override;
     bool WantsTab(Qt::KeyboardModifiers shift) const override;
+    bool MovesOnRelease(int key, Qt::KeyboardModifiers shift) const override;
     void DblClick() override;
     void Change() override;
     /// The grid decides what is selected.

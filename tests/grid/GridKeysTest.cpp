@@ -66,9 +66,9 @@ private Q_SLOTS:
             << typed("1/1", 1) + ", modified 1/1, select 2/1, " + typed("2/1", 1) +
                    ", modified 2/1, select 3/1, " + typed("3/1", 2);
         QTest::newRow("refused Return") << false << true << "R+ 12 R-"
-                                        << "12||" << QPoint(1, 1) << "ergDataNeed, crFwd, " + typed("1/1", 2);
+                                        << "12||" << QPoint(1, 1) << "ergDataNeed, " + typed("1/1", 2);
         QTest::newRow("refused Tab") << false << true << "T+ 12 T-"
-                                     << "12||" << QPoint(1, 1) << "ergDataNeed, crFwd, " + typed("1/1", 2);
+                                     << "12||" << QPoint(1, 1) << "ergDataNeed, " + typed("1/1", 2);
     }
     void keysPressedBeforeTheReleaseOfAMoveFollowIt()
     {
@@ -173,7 +173,7 @@ private Q_SLOTS:
         s.Column(2).SetMaxValue(50);
         Clerk& clerk = s.Enter();
         clerk.Type("\n\n51\n");
-        QCOMPARE(s.Events(), "select 2/1, ergDataNeed, crFwd, ergMaxValue, crFwd");
+        QCOMPARE(s.Events(), "select 2/1, ergDataNeed, ergMaxValue");
         QCOMPARE(s.Grid.InplaceEditor()->selectedText(), "51");
 
         s.On(&TSDBGrid::OnModified,
@@ -183,6 +183,39 @@ private Q_SLOTS:
         clerk.Type("14\n");
         QCOMPARE(s.Cursor(), QPoint(3, 1));
         QCOMPARE(s.Grid.ErrorType(), ergNone);
+    }
+
+    void aRefusedStepDoesNotLeadOut_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("shift");
+        QTest::addColumn<bool>("tabs");
+        QTest::addColumn<int>("row");
+        QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << false << 1;
+        QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers() << false << 1;
+        QTest::newRow("Tab with goTabs") << Qt::Key_Tab << Qt::KeyboardModifiers() << true << 1;
+        QTest::newRow("Shift+Tab with goTabs")
+            << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << 1;
+        QTest::newRow("Tab in the last row") << Qt::Key_Tab << Qt::KeyboardModifiers() << false << 3;
+    }
+    void aRefusedStepDoesNotLeadOut()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, shift);
+        QFETCH(bool, tabs);
+        QFETCH(int, row);
+        Sheet s;
+        s.Grid.SetOptions(s.Grid.Options().setFlag(TSDBGrid::goTabs, tabs));
+        if (row == s.Grid.RowCount() - 1)
+            s.Grid.SetColCount(3);
+        s.Column(2).SetMaxValue(50);
+        s.On(&TSDBGrid::OnOutOfCells, [&] { SetFocus(&s.After); });
+        Clerk& clerk = s.Enter(2, row);
+        clerk.Type("51");
+        clerk.Press(key, shift);
+        QCOMPARE(s.Events(), "ergMaxValue");
+        QCOMPARE(clerk.Focus(), s.Grid.InplaceEditor());
+        QCOMPARE(s.Grid.InplaceEditor()->text(), "51");
     }
 
     void refusedTargetsAreSkipped()
@@ -241,8 +274,9 @@ private Q_SLOTS:
         row(Qt::Key_Return, "notIfNull", "", "crFwd", "||");
         row(Qt::Key_Return, "on", "5001", "ergMaxValue", "||");
         row(Qt::Key_Return, "off", "5001", "ergMaxValue", "||");
-        row(Qt::Key_Tab, "off", "1000", "crFwd", "||");
-        row(Qt::Key_Tab, "full", "1000", "crFwd", "||");
+        row(Qt::Key_Tab, "off", "1000", "modified 2/3, crFwd", "||1,000");
+        row(Qt::Key_Tab, "off", "5001", "ergMaxValue", "||");
+        row(Qt::Key_Tab, "full", "1000", "modified 2/3, crFwd", "||1,000");
         row(Qt::Key_Tab, "notIfNull", "", "", "||");
         row(Qt::Key_Tab, "notIfNull", "1000", "modified 2/3, select 2/4, select 1/4, appended 1/4",
             "||1,000|");

@@ -263,8 +263,8 @@ Q_SIGNALS:
     void OnEditError(QObject* Sender, int ACol, int ARow);
     /// The cursor is about to enter a cell. Clearing `CanSelect` makes it skip the cell.
     void OnSelectCell(QObject* Sender, int ACol, int ARow, bool& CanSelect);
-    /// A key leads out of the data cells, or its step to the next column has led nowhere. The latter
-    /// includes a step that `OnEditError` or `OnModified` has just refused.
+    /// A key leads out of the data cells, or its step to the next column has led nowhere. A step that
+    /// `OnEditError` or `OnModified` has just refused leads nowhere without it.
     void OnOutOfCells(QObject* Sender, Kivaro::crDirection Dir);
     /// A keystroke may have changed the current cell.
     void OnChanged(QObject* Sender, int ACol, int ARow);
@@ -427,6 +427,8 @@ private:
     crDirection FDirection = crGoodCol;
     /// While set, the cursor moves without checks and events.
     bool FInhibitSelectCell = false;
+    /// Set when the cell being left has kept the cursor, by its error or by `OnModified`.
+    bool FLeaveRefused = false;
     /// Set while the cursor passes through cells that the grid itself has just made empty.
     bool FNeedWaived = false;
     bool FEnterring = false;

@@ -112,8 +112,10 @@ bool TSDBGrid::MayLeaveCell()
         if (changed)
             Q_EMIT OnModified(this, Col(), Row(), accept);
     }
-    if (!accept)
+    if (!accept) {
         FDirection = crGoodCol;
+        FLeaveRefused = true;
+    }
     return accept;
 }
 

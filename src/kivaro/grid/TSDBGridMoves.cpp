@@ -163,12 +163,14 @@ void TSDBGrid::Out()
     Q_EMIT OnOutOfCells(this, FDirection);
 }
 
-/// Asks for a neighbouring column. Returns whether the cursor has moved anywhere.
+/// Asks for a neighbouring column. Returns whether the cursor has moved anywhere, or has been kept where it
+/// is by the cell being left, which has then reported why.
 bool TSDBGrid::StepAside(int cols)
 {
     const TGridCoord from{Col(), Row()};
+    FLeaveRefused = false;
     SetCol(Col() + cols);
-    return TGridCoord{Col(), Row()} != from;
+    return TGridCoord{Col(), Row()} != from || FLeaveRefused;
 }
 
 void TSDBGrid::StepForward(Stepper stepper)
@@ -195,16 +197,20 @@ void TSDBGrid::StepFromLastCell(Stepper stepper)
             Q_EMIT OnOutOfCells(this, crFwd);
         else if (HasRoom())
             AppendAndGo();
+    } else if (stepper == Stepper::Tab) {
+        // What was typed is kept, as by Return, before the application hears that the cells end here.
+        if (!CommitCell())
+            return;
+        if (!FAutoAppendLine)
+            Out();
+        else if (LastRowInvitesAnother() && HasRoom())
+            AppendAndGo();
+        else if (LastRowInvitesAnother())
+            Out();
     } else if (!FAutoAppendLine) {
-        if (stepper == Stepper::Tab)
-            Out();
-        else
-            MoveColRow(Col(), Row());
-    } else if (LastRowInvitesAnother()) {
-        if (HasRoom())
-            CommitAndAppend();
-        else if (stepper == Stepper::Tab)
-            Out();
+        MoveColRow(Col(), Row());
+    } else if (LastRowInvitesAnother() && HasRoom()) {
+        CommitAndAppend();
     }
 }
 

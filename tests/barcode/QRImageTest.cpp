@@ -54,9 +54,41 @@ private Q_SLOTS:
         image.SetAutoExpand(true);
         QCOMPARE(image.Picture().Size(), QSize(74, 74));
 
-        image.SetMaskingNo(8);
+        image.SetCaption("");
         QCOMPARE(image.Picture().Size(), image.size());
         QVERIFY(InkBounds(image.Picture().Bitmap()).isEmpty());
+    }
+
+    void settingsKeepToTheirRanges_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("side");
+        QTest::newRow("version above") << QByteArray("QRVersion") << 41 << 40 << 17 + 4 * 40;
+        QTest::newRow("version below") << QByteArray("QRVersion") << -1 << 0 << 21;
+        QTest::newRow("mask above") << QByteArray("MaskingNo") << 8 << 7 << 21;
+        QTest::newRow("mask below") << QByteArray("MaskingNo") << -2 << -1 << 21;
+        QTest::newRow("level above") << QByteArray("CorrectLevel") << 4 << int(TCQRImage::qrLevel3H) << 21;
+        QTest::newRow("level below") << QByteArray("CorrectLevel") << -1 << int(TCQRImage::qrLevel0L) << 21;
+        QTest::newRow("cell above") << QByteArray("CellSize") << 21 << 20 << 21;
+    }
+
+    // As a stored form or the designer sets them.
+    void settingsKeepToTheirRanges()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, value);
+        QFETCH(int, kept);
+        QFETCH(int, side);
+        TCQRImage image;
+        image.SetCellSize(1);
+        image.SetCaption("1");
+        QVERIFY(image.setProperty(name, value));
+        QCOMPARE(image.property(name).toInt(), kept);
+        const int cell = image.CellSize();
+        QCOMPARE(image.Picture().Size(), QSize(cell * (side + 8), cell * (side + 8)));
+        QCOMPARE(InkBounds(image.Picture().Bitmap()), QRect(4 * cell, 4 * cell, side * cell, side * cell));
     }
 
     void clipboardGetsOnlyASymbol()

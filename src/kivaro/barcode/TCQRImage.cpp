@@ -1,5 +1,6 @@
 #include <kivaro/barcode/TCQRImage.h>
 
+#include <kivaro/barcode/logic/QRTables.h>
 #include <kivaro/platform/conversions/CodePage.h>
 
 #include <algorithm>
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int QuietModules = 4;
 constexpr int MaxCellSize = 20;
+/// The mask and the version that the encoder chooses itself.
+constexpr int BestMask = -1;
+constexpr int SmallestVersion = 0;
 
 /// Fills the first pixel row of each row of modules and copies it to the others.
 QImage Render(const TCQRCode& code, int cellSize)
@@ -39,9 +43,24 @@ TCQRImage::TCQRImage(QWidget* parent) : TCustomImage(parent)
     SetCenter(true);
 }
 
+void TCQRImage::SetCorrectLevel(TQRLevel value)
+{
+    SetAndEncode(FCorrectLevel, std::clamp(value, qrLevel0L, qrLevel3H));
+}
+
+void TCQRImage::SetMaskingNo(int value)
+{
+    SetAndEncode(FMaskingNo, std::clamp(value, BestMask, QR::MaskCount - 1));
+}
+
 void TCQRImage::SetCellSize(int value)
 {
     SetAndEncode(FCellSize, std::clamp(value, 1, MaxCellSize));
+}
+
+void TCQRImage::SetQRVersion(int value)
+{
+    SetAndEncode(FQRVersion, std::clamp(value, SmallestVersion, QR::MaxVersion));
 }
 
 bool TCQRImage::Encode(const QString& value)

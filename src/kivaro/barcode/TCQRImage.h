@@ -36,7 +36,7 @@ public:
     explicit TCQRImage(QWidget* parent = nullptr);
 
     /// Shows `value` with the present settings, without changing `Caption`. False when it is empty or does
-    /// not fit, or when level, version or mask are out of range.
+    /// not fit.
     bool Encode(const QString& value);
     /// Puts the bitmap on the clipboard, if there is one.
     void CopyClipbord();
@@ -47,16 +47,18 @@ public:
     QString Caption() const { return FCaption; }
     void SetCaption(const QString& value) { SetAndEncode(FCaption, value); }
     TQRLevel CorrectLevel() const { return FCorrectLevel; }
-    void SetCorrectLevel(TQRLevel value) { SetAndEncode(FCorrectLevel, value); }
-    /// The mask pattern 0 to 7, or -1 for the one that scans best.
+    /// A value beyond the four levels becomes the nearest of them.
+    void SetCorrectLevel(TQRLevel value);
+    /// The mask pattern 0 to 7, or -1 for the one that scans best; kept within that range.
     int MaskingNo() const { return FMaskingNo; }
-    void SetMaskingNo(int value) { SetAndEncode(FMaskingNo, value); }
+    void SetMaskingNo(int value);
     /// The pixels on a module's side, kept within 1 to 20.
     int CellSize() const { return FCellSize; }
     void SetCellSize(int value);
-    /// The version 1 to 40, which has 17 + 4 x version modules a side, or 0 for the smallest that fits.
+    /// The version 1 to 40, which has 17 + 4 x version modules a side, or 0 for the smallest that fits;
+    /// kept within 0 to 40.
     int QRVersion() const { return FQRVersion; }
-    void SetQRVersion(int value) { SetAndEncode(FQRVersion, value); }
+    void SetQRVersion(int value);
 
     using TCustomImage::Picture;
     using TCustomImage::SetPicture;

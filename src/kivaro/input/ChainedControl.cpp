@@ -1,5 +1,6 @@
 #include <kivaro/input/ChainedControl.h>
 
+#include <kivaro/input/FirstFocus.h>
 #include <kivaro/platform/controls/WinControl.h>
 
 #include <QScopeGuard>
@@ -90,6 +91,7 @@ void ChainedControl::SetLinkName(TMoveDirection direction, const QString& name)
 void ChainedControl::LeaveTabOrder()
 {
     dynamic_cast<WinControl&>(*FSelf).SetTabStop(false);
+    KeepFirstFocusInChains();
 }
 
 /// Walks depth first from the neighbours on, going beyond each member for which `visit` answers true.

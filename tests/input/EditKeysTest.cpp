@@ -4,6 +4,7 @@
 #include "support/Clerk.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -187,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(clerk.Focus(), &form.c);
     }
 
-    void returnAndEscapeStayInsideADialog()
+    void returnStaysInsideADialogAndEscapeClosesIt()
     {
         QDialog dialog;
         TSEdit edit(&dialog);
@@ -196,13 +197,45 @@ private Q_SLOTS:
         connect(&ok, &QPushButton::clicked, &dialog, &QDialog::accept);
         Clerk clerk(dialog);
         clerk.Type("a\nb");
+        QVERIFY(dialog.isVisible());
         clerk.Press(Qt::Key_Escape);
         QCOMPARE(edit.text(), "a");
-        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), QDialog::Rejected);
+        QVERIFY(!dialog.isVisible());
 
         edit.SetReturnNext(false);
-        clerk.Type("\n");
+        Clerk(dialog).Type("\n");
         QCOMPARE(dialog.result(), QDialog::Accepted);
+    }
+
+    void escapeClosesADialogFromEveryField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("restored");
+        QTest::newRow("number") << "number"
+                                << "0";
+        QTest::newRow("date") << "date"
+                              << "";
+        QTest::newRow("combo box") << "combo box"
+                                   << "";
+    }
+
+    void escapeClosesADialogFromEveryField()
+    {
+        QFETCH(QString, field);
+        QDialog dialog;
+        TSEdit number(&dialog);
+        MakeNumeric(number, ntInteger, 99);
+        TSEdit date(&dialog);
+        date.SetNumericType(ntDateymd);
+        TSComboBox combo(&dialog);
+        QWidget* focus = field == "number" ? &number : field == "date" ? &date : static_cast<QWidget*>(&combo);
+        focus->setFocus();
+        Clerk clerk(dialog);
+        clerk.Type("12");
+        clerk.Press(Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QTEST(focus->property(field == "combo box" ? "currentText" : "text").toString(), "restored");
     }
 
     void theInputMethodGivesAReading()

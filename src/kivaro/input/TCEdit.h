@@ -243,7 +243,6 @@ protected:
     void Loaded() override { UpdateBounds(); }
     bool Dispatch(QEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

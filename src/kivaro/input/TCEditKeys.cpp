@@ -6,7 +6,6 @@
 #include <kivaro/platform/conversions/Numbers.h>
 #include <kivaro/shared/Text.h>
 
-#include <QKeyEvent>
 
 namespace Kivaro {
 
@@ -199,14 +198,6 @@ void TCEdit::LeaveFullField()
     } else {
         SetFormat(this, false);
     }
-}
-
-void TCEdit::keyPressEvent(QKeyEvent* event)
-{
-    TCustomEdit::keyPressEvent(event);
-    // Esc has cancelled the typing. It must not go on to close the dialog as well.
-    if (event->key() == Qt::Key_Escape)
-        event->accept();
 }
 
 } // namespace Kivaro

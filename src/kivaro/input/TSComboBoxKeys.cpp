@@ -16,8 +16,8 @@ void TSComboBox::KeyDown(int& key, Qt::KeyboardModifiers shift)
         else if (ExitKeys().testFlag(ekReturn) && MoveAlongReturn())
             key = 0;
     } else if (key == Qt::Key_Escape) {
+        // The key goes on, so that a dialog closes as well.
         SetText(FCancelBuff);
-        key = 0;
     } else if ((key == Qt::Key_Up || key == Qt::Key_Down) && (DroppedDown() || shift != Qt::NoModifier)) {
         WorkList(key, shift);
     } else {

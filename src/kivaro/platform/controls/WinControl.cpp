@@ -135,10 +135,12 @@ bool WinControl::DispatchKeyPress(QKeyEvent* event)
     if (alive && pressed != 0 && (key != 0 || pressed < U' '))
         KeyPress(typed);
 
-    const bool consumed = key == 0 || key == Qt::Key_Tab || (pressed != 0 && typed == 0);
+    // Esc types nothing anyway; refusing it as a character leaves the key to the dialog.
+    const bool escapes = key == Qt::Key_Escape && pressed == EscapeChar;
+    const bool consumed = key == 0 || key == Qt::Key_Tab || (pressed != 0 && typed == 0 && !escapes);
     if (!alive || consumed || (hadFocus && !Focused()))
         return true;
-    if (key == stroke.Key && typed == pressed)
+    if (key == stroke.Key && (typed == pressed || escapes))
         return DefaultHandler(event);
 
     const QString text = typed != 0 ? QString::fromUcs4(&typed, 1) : QString();

@@ -110,6 +110,35 @@ private Q_SLOTS:
         QCOMPARE(form.b.text(), "3,456");
     }
 
+    void theZeroOfAnEmptyNumberIsReplaced_data()
+    {
+        QTest::addColumn<int>("clickAt");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("left edge") << 1 << "5"
+                                   << "5";
+        QTest::newRow("left edge, minus") << 1 << "-5"
+                                          << "-5";
+        QTest::newRow("right edge") << 60 << "5"
+                                    << "5";
+        QTest::newRow("point") << 60 << ".5"
+                               << "0.5";
+    }
+
+    void theZeroOfAnEmptyNumberIsReplaced()
+    {
+        QFETCH(int, clickAt);
+        QFETCH(QString, typed);
+        ChainForm form;
+        MakeNumeric(form.b, ntExtend, 99, 1);
+        form.b.SetMinValue(-99);
+        Clerk clerk(form);
+        clerk.Click(form.b, {clickAt, form.b.height() / 2});
+        QCOMPARE(form.b.text(), "0");
+        clerk.Type(typed);
+        QTEST(form.b.text(), "text");
+    }
+
     void anUntypedEditIsClearedByAnyFirstCharacter()
     {
         ChainForm form;

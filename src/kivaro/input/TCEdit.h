@@ -280,6 +280,7 @@ private:
     void ArrowKey(int& key, Qt::KeyboardModifiers shift);
     void CheckChr(const QString& text, char32_t& key);
     bool ClearOnFirstPress();
+    void ReplaceZeroForEmpty();
     bool WouldBeFull() const;
     void LeaveFullField();
 

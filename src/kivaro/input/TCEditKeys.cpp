@@ -139,8 +139,8 @@ void TCEdit::KeyPress(char32_t& key)
 
     if (typed && (key == U'-' || key == U'.'))
         CheckChr(text(), key);
-    else if (typed && QChar::isDigit(key))
-        ClearOnFirstPress();
+    else if (typed && QChar::isDigit(key) && !ClearOnFirstPress())
+        ReplaceZeroForEmpty();
     if (key == 0)
         return;
 
@@ -160,13 +160,19 @@ void TCEdit::CheckChr(const QString& text, char32_t& key)
     if (text.contains(QChar(key))) {
         key = 0;
     } else if (key == U'-') {
-        // The "0" that entering put into an empty edit would otherwise end up among the digits.
-        if (FZeroForEmpty)
-            ShowText({});
+        ReplaceZeroForEmpty();
         SetSelStart(SelStart());
         if (SelStart() != 0)
             key = 0;
     }
+}
+
+/// The "0" that entering put into an empty edit stands for no value. Wherever the caret is, the first
+/// digit or sign takes its place rather than joining it.
+void TCEdit::ReplaceZeroForEmpty()
+{
+    if (FZeroForEmpty)
+        ShowText({});
 }
 
 bool TCEdit::ClearOnFirstPress()

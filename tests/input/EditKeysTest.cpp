@@ -258,7 +258,9 @@ private Q_SLOTS:
         TSEdit date(&dialog);
         date.SetNumericType(ntDateymd);
         TSComboBox combo(&dialog);
-        QWidget* focus = field == "number" ? &number : field == "date" ? &date : static_cast<QWidget*>(&combo);
+        QWidget* focus = field == "number" ? &number
+                         : field == "date" ? &date
+                                           : static_cast<QWidget*>(&combo);
         focus->setFocus();
         Clerk clerk(dialog);
         clerk.Type("12");

@@ -177,6 +177,69 @@ private Q_SLOTS:
         QCOMPARE(clerk.Focus(), &form.b);
     }
 
+    void aFieldPassedThroughNeverHoldsTheFocus_data()
+    {
+        QTest::addColumn<QString>("beyond");
+        QTest::addColumn<QString>("events");
+        QTest::newRow("to the next") << ""
+                                     << "a exit, c enter, a move 39, c exit, clicked";
+        QTest::newRow("past a hidden one") << "hidden"
+                                           << "a exit, d enter, a move 39, d exit, clicked";
+        QTest::newRow("past a disabled one") << "disabled"
+                                             << "a exit, d enter, a move 39, d exit, clicked";
+        QTest::newRow("to none") << "none"
+                                 << "a exit, a move 39, b exit, clicked";
+    }
+
+    void aFieldPassedThroughNeverHoldsTheFocus()
+    {
+        QFETCH(QString, beyond);
+        ChainForm form;
+        // A total that the program has set beyond its limits.
+        MakeNumeric(form.b, ntInteger, 99);
+        form.b.setReadOnly(true);
+        form.b.SetAsInteger(12345);
+        form.c.setHidden(beyond == "hidden");
+        form.c.setDisabled(beyond == "disabled");
+        if (beyond == "none")
+            form.b.SetmvRight(nullptr);
+        Clerk clerk(form);
+        form.Events();
+        clerk.Type("\n");
+        if (beyond == "none") {
+            QCOMPARE(clerk.Focus(), &form.b);
+            clerk.Type("\n");
+        }
+        clerk.Click(form.button);
+        QTEST(form.Events(), "events");
+        QCOMPARE(form.b.text(), "12345");
+    }
+
+    void aTotalSetDuringAMoveShowsItsDisplayForm_data()
+    {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("Return") << false;
+        QTest::newRow("click") << true;
+    }
+
+    void aTotalSetDuringAMoveShowsItsDisplayForm()
+    {
+        QFETCH(bool, byClick);
+        ChainForm form;
+        MakeNumeric(form.a, ntInteger, 99);
+        MakeNumeric(form.b, ntInteger, 99999);
+        form.b.setReadOnly(true);
+        connect(&form.a, &TSEdit::OnModified, [&] { form.b.SetAsInteger(form.a.AsInteger() * 1234); });
+        Clerk clerk(form);
+        clerk.Type("10");
+        if (byClick)
+            clerk.Click(form.c);
+        else
+            clerk.Type("\n");
+        QCOMPARE(clerk.Focus(), &form.c);
+        QCOMPARE(form.b.text(), "12,340");
+    }
+
     void aClickGoesToTheEntryWithoutMouseExit()
     {
         ChainForm form;

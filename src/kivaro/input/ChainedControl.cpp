@@ -270,6 +270,8 @@ void ChainedControl::PassThrough()
             SetFocus(next);
     } else if (!IsShowing(next)) {
         member->FmvDirection = moving ? AsArrow(FmvDirection) : quint16(vkRight);
+        // The focus may go on beyond it, and still only passes through here.
+        const auto handingOver = RaisedFlag(FSelf, FInChainMove);
         member->DummyEnter();
     } else {
         if (moving) {

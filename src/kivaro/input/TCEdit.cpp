@@ -213,7 +213,8 @@ void TCEdit::DoEnter()
     SetModified(false);
 
     const bool cannotStay = isReadOnly() || !IsControlShowing(this, false);
-    if (!afterRefusal && (cannotStay || Redirection())) {
+    FEditing = afterRefusal || !(cannotStay || Redirection());
+    if (!FEditing) {
         FCancelBuff = text();
         const QPointer alive(this);
         if (cannotStay)
@@ -260,6 +261,7 @@ void TCEdit::DoExit()
         if (Focused())
             return;
         FExitUnsettled = false;
+        FEditing = false;
         SetColor(InActiveColor());
         ColorPanel();
     });
@@ -285,7 +287,7 @@ bool TCEdit::AcceptExit()
         ShowText({});
 
     FErrorType = SetFormat(this, false);
-    if (FErrorType != erNone && (!text().isEmpty() || Need())) {
+    if (FErrorType != erNone && (!text().isEmpty() || Need()) && FEditing) {
         Q_EMIT OnEditError(this);
         return false;
     }
@@ -295,7 +297,8 @@ bool TCEdit::AcceptExit()
         Q_EMIT OnModified(this);
         Q_EMIT OnModifyEx(this, accept);
     }
-    return accept;
+    // A field that the focus only rested on cannot be put right by the user, so it must not hold him.
+    return accept || !FEditing;
 }
 
 void TCEdit::inputMethodEvent(QInputMethodEvent* event)

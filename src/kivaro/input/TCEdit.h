@@ -301,6 +301,8 @@ private:
     bool FZeroForEmpty = false;
     /// An exit has begun and has not been accepted.
     bool FExitUnsettled = false;
+    /// Entered to be edited, and not only passed through or rested on.
+    bool FEditing = false;
 };
 
 } // namespace Kivaro

@@ -6,7 +6,6 @@
 #include <kivaro/platform/conversions/Numbers.h>
 #include <kivaro/shared/Text.h>
 
-
 namespace Kivaro {
 
 using namespace Platform;

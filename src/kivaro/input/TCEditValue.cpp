@@ -101,7 +101,8 @@ void TCEdit::Commit(bool isOrigin)
     FErrorType = SetFormat(this, false);
     FCancelBuff = text();
     SetModified(false);
-    if (isOrigin && FType.IsAmount() && Focused())
+    // The focus may have arrived while the edit is not entered yet, in the middle of a move.
+    if (isOrigin && FType.IsAmount() && FEditing && Focused())
         ShowForEditing(UnformatNumber(text()));
     KeepCaretAtEnd();
 }

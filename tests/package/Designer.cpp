@@ -15,6 +15,7 @@
 #include <QPluginLoader>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUiLoader>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
@@ -51,6 +52,18 @@ QDesignerFormEditorInterface* StartDesigner()
     core->setActionEditor(QDesignerComponents::createActionEditor(core, core->topLevel()));
     new QDesignerIntegration(core, core);
     return core;
+}
+
+QTreeWidget& PropertyView()
+{
+    return *Designer::Core().propertyEditor()->findChild<QTreeWidget*>();
+}
+
+QTreeWidgetItem* PropertyRow(const QString& property)
+{
+    const QList<QTreeWidgetItem*> rows =
+        PropertyView().findItems(property, Qt::MatchRecursive | Qt::MatchExactly);
+    return rows.isEmpty() ? nullptr : rows.first();
 }
 
 void Trigger(Manager::Action action)
@@ -126,6 +139,36 @@ void Designer::Set(QWidget* widget, const QString& property, const QVariant& val
     Select(widget);
     FWindow->cursor()->setWidgetProperty(widget, property, value);
     QCoreApplication::processEvents();
+}
+
+void Designer::Type(QWidget* widget, const QString& property, const QString& text, Ending ending)
+{
+    QWidget* editor = Core().propertyEditor();
+    editor->resize(400, 300);
+    editor->window()->show();
+    QApplication::setActiveWindow(editor->window());
+    Select(widget);
+    QTreeWidget& view = PropertyView();
+    QTreeWidgetItem* row = PropertyRow(property);
+    view.scrollToItem(row);
+    QCoreApplication::processEvents();
+    const QPoint value(view.columnWidth(0) + 10, view.visualItemRect(row).center().y());
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, value);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, value);
+    QCoreApplication::processEvents();
+    QWidget* field = QApplication::focusWidget();
+    QTest::keyClicks(field, text);
+    if (ending == PressReturn)
+        QTest::keyClick(field, Qt::Key_Return);
+    else
+        view.setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+}
+
+QString Designer::Shown(const QString& property)
+{
+    QCoreApplication::processEvents();
+    return PropertyRow(property)->text(1);
 }
 
 void Designer::Reset(QWidget* widget, const QString& property)

@@ -18,10 +18,16 @@ using namespace Platform;
 
 PropertySheet::PropertySheet(QWidget& component, PaletteEntry entry,
                              QDesignerPropertySheetExtension& standard, QDesignerFormEditorInterface& core,
-                             QObject* parent)
-    : QObject(parent), FComponent(component), FEntry(std::move(entry)), FStandard(standard), FCore(core)
+                             const TypedFields& typing, QObject* parent)
+    : QObject(parent),
+      FComponent(component),
+      FEntry(std::move(entry)),
+      FStandard(standard),
+      FCore(core),
+      FTyping(typing)
 {
     connect(&component, &QObject::destroyed, this, [this] { delete this; });
+    connect(&typing, &TypedFields::Finished, this, &PropertySheet::WriteTyped);
     if (!core.integration())
         return;
     connect(
@@ -65,7 +71,28 @@ void PropertySheet::setChanged(int index, bool changed)
     FStorage.reset();
 }
 
+QVariant PropertySheet::property(int index) const
+{
+    return FTyped && FTyped->Index == index ? FTyped->Value : FStandard.property(index);
+}
+
 void PropertySheet::setProperty(int index, const QVariant& value)
+{
+    if (FTyping.IsTyping() && IsOwn(MetaProperty(index)) && IsOnForm()) {
+        FTyped = {index, value};
+        return;
+    }
+    WriteTyped();
+    Write(index, value);
+}
+
+void PropertySheet::WriteTyped()
+{
+    if (const std::optional<Typed> typed = std::exchange(FTyped, std::nullopt))
+        Write(typed->Index, typed->Value);
+}
+
+void PropertySheet::Write(int index, const QVariant& value)
 {
     Change(index, [&] {
         // The standard sheet would make a plain list translatable.
@@ -78,6 +105,7 @@ void PropertySheet::setProperty(int index, const QVariant& value)
 
 bool PropertySheet::reset(int index)
 {
+    WriteTyped();
     bool done = false;
     Change(index, [&] { done = FStandard.reset(index); });
     return done;
@@ -142,7 +170,7 @@ void PropertySheet::UpdatePropertyEditor()
 }
 
 PropertySheetFactory::PropertySheetFactory(QDesignerFormEditorInterface& core)
-    : QExtensionFactory(core.extensionManager()), FCore(core)
+    : QExtensionFactory(core.extensionManager()), FCore(core), FTyping(new TypedFields(core, this))
 {
 }
 
@@ -156,7 +184,7 @@ QObject* PropertySheetFactory::createExtension(QObject* object, const QString& /
     // Asked again while this factory stands aside, the manager answers with the standard sheet.
     const QScopedValueRollback aside(FStandingAside, true);
     auto* standard = qt_extension<QDesignerPropertySheetExtension*>(extensionManager(), object);
-    return new PropertySheet(*static_cast<QWidget*>(object), *entry, *standard, FCore, parent);
+    return new PropertySheet(*static_cast<QWidget*>(object), *entry, *standard, FCore, *FTyping, parent);
 }
 
 } // namespace Kivaro::Package

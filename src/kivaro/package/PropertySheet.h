@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kivaro/package/Snapshot.h>
+#include <kivaro/package/TypedFields.h>
 #include <kivaro/platform/forms/Palette.h>
 
 #include <QDesignerPropertySheetExtension>
@@ -19,6 +20,9 @@ namespace Kivaro::Package {
 /// The designer's own sheet assumes that a setter changes its property and nothing else. Ours keep several
 /// properties consistent, so this sheet stands in front of it and accounts for what changes on the side:
 /// that is saved, shown in the property editor, and taken back by undo.
+///
+/// A value that the user is typing is checked when it is complete (see TypedFields). Until then the sheet
+/// holds it and shows it, and the component keeps what it had.
 class PropertySheet : public QObject, public QDesignerPropertySheetExtension
 {
     Q_OBJECT
@@ -26,7 +30,7 @@ class PropertySheet : public QObject, public QDesignerPropertySheetExtension
 
 public:
     PropertySheet(QWidget& component, Platform::PaletteEntry entry, QDesignerPropertySheetExtension& standard,
-                  QDesignerFormEditorInterface& core, QObject* parent);
+                  QDesignerFormEditorInterface& core, const TypedFields& typing, QObject* parent);
 
     bool isVisible(int index) const override;
     /// True for what the form stores.
@@ -47,7 +51,7 @@ public:
     void setVisible(int index, bool visible) override { FStandard.setVisible(index, visible); }
     bool isAttribute(int index) const override { return FStandard.isAttribute(index); }
     void setAttribute(int index, bool attribute) override { FStandard.setAttribute(index, attribute); }
-    QVariant property(int index) const override { return FStandard.property(index); }
+    QVariant property(int index) const override;
     bool isEnabled(int index) const override { return FStandard.isEnabled(index); }
 
 private:
@@ -55,6 +59,11 @@ private:
     struct Edit {
         int Index;
         Snapshot Before;
+    };
+    /// A value being typed, not yet written.
+    struct Typed {
+        int Index;
+        QVariant Value;
     };
     /// What the form has to store, with the state for which that was worked out.
     struct Storage {
@@ -67,6 +76,8 @@ private:
     QMetaProperty MetaProperty(int index) const { return FEntry.Class->property(index); }
     qint64 InheritedPalette() const;
     bool IsOnForm() const;
+    void WriteTyped();
+    void Write(int index, const QVariant& value);
     void Change(int index, const std::function<void()>& write);
     void Record(int index, Snapshot before);
     void UpdatePropertyEditor();
@@ -75,6 +86,8 @@ private:
     Platform::PaletteEntry FEntry;
     QDesignerPropertySheetExtension& FStandard;
     QDesignerFormEditorInterface& FCore;
+    const TypedFields& FTyping;
+    std::optional<Typed> FTyped;
     QList<Edit> FEdits;
     mutable std::optional<Storage> FStorage;
 };
@@ -92,6 +105,7 @@ protected:
 
 private:
     QDesignerFormEditorInterface& FCore;
+    TypedFields* FTyping;
     mutable bool FStandingAside = false;
 };
 

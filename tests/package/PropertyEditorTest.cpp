@@ -1,0 +1,72 @@
+// Values typed into Qt Designer's property editor, key by key as the user types them.
+#include "Designer.h"
+#include "Values.h"
+
+#include <kivaro/binding/DBFrontEnd.h>
+#include <kivaro/input/SEdit.h>
+#include <support/RecordedServices.h>
+
+#include <QTest>
+#include <QUndoStack>
+
+using namespace Kivaro;
+
+namespace {
+
+template <class T>
+T* Drop(Designer& designer)
+{
+    return qobject_cast<T*>(designer.Drop(T::staticMetaObject.className()));
+}
+
+/// What the form would lose if it were saved and loaded now.
+QString Lost(const Designer& designer)
+{
+    return Differences(ValuesOf(*LoadForm(designer.Save())), ValuesOf(*designer.Form()));
+}
+
+} // namespace
+
+class PropertyEditorTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Designer::Core(); }
+
+    void ATypedValueIsCheckedOnceItIsComplete()
+    {
+        const RecordedServices services;
+        Designer designer;
+        auto* edit = Drop<TSEdit>(designer);
+        designer.Set(edit, "NumericType", ntInteger);
+        designer.Set(edit, "MaxValue", 999LL);
+        designer.Set(edit, "MinValue", 100LL);
+
+        designer.Type(edit, "MaxValue", "5000", Designer::PressReturn);
+        QCOMPARE(edit->MaxValue(), 5000);
+        QCOMPARE(Designer::Shown("MaxValue"), "5000");
+        QCOMPARE(services.Messages, QStringList());
+        // A value that the setter corrects is reported once, and shown as corrected.
+        designer.Type(edit, "MaxValue", "50", Designer::LeaveField);
+        QCOMPARE(edit->MaxValue(), 100);
+        QCOMPARE(Designer::Shown("MaxValue"), "100");
+        QCOMPARE(services.Messages, QStringList{"最大値が最小値を下回っています"});
+        QCOMPARE(Lost(designer), "");
+        // The designer makes one edit of the writes of one property.
+        designer.History().undo();
+        QVERIFY(edit->MaxValue() == 999 && edit->MaxLength() == 3);
+
+        auto* binding = Drop<TDBFrontEnd>(designer);
+        designer.Set(binding, "Items", QStringList{R"({"FieldName":"CODE"})"});
+        designer.Type(binding, "ExclusiveField", "VERSION", Designer::PressReturn);
+        QCOMPARE(binding->ExclusiveField(), "");
+        QCOMPARE(Designer::Shown("ExclusiveField"), "");
+        QCOMPARE(services.Messages.mid(1), QStringList{"ﾌｨｰﾙﾄﾞ名:VERSIONは存在しません。"});
+        designer.Type(binding, "ExclusiveField", "CODE", Designer::LeaveField);
+        QCOMPARE(binding->ExclusiveField(), "CODE");
+    }
+};
+
+QTEST_MAIN(PropertyEditorTest)
+#include "PropertyEditorTest.moc"

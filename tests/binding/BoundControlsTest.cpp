@@ -176,6 +176,7 @@ private Q_SLOTS:
         row("grid, rejected", {Grid(ntgDateymd), "text", "'2012/01/06'", "'unknown'", "", "''"});
 
         row("line edit, breaks", {lineEdit, "text", "'x'", "'A\vB'", "A\r\nB", "="});
+        row("line edit, line feed", {lineEdit, "text", "'x'", "'A\nB'", "A\nB", "="});
         row("line edit, zero", {lineEdit, "int", "1", "0", "0", "null", {.ZeroIsNull = true, .Format = ""}});
         row("line edit, date", {lineEdit, "datetime", day, moment, "2012/01/06 13:05:09.123", "="});
         row("line edit, bytes", {lineEdit, "binary(2)", "0x0101", "0x0AFF", "0x0AFF", "="});
@@ -410,8 +411,17 @@ private Q_SLOTS:
 
         stamp->setText("getdate()");
         QCOMPARE(form.Item("STAMP").SQLStringNew(), "getdate()");
-        stamp->setText("getdate() --");
-        QCOMPARE(form.Item("STAMP").SQLStringNew(), "'1899/12/30 00:00:00.000'");
+
+        // A date that the dataset reads, but a clerk's edit does not, must not become day 0.
+        database.Run("insert into T (ID, STAMP) values (1, '2012/01/06 13:05:09.000')");
+        form.Show(1);
+        for (const QString text : {"2012-01-06 13:05:09", "getdate() --"}) {
+            stamp->setText(text);
+            QCOMPARE(FailureOf([&] { form.FrontEnd->Post(); }),
+                     "STAMPの値(" + text + ")は日付ではありません。");
+            form.Show(1);
+            QCOMPARE(stamp->text(), "2012/01/06 13:05:09.000");
+        }
     }
 
     void RefusesWhatSqliteWouldNotGiveBack()

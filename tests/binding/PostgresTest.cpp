@@ -1,52 +1,96 @@
-// The road of a record on a real server, through ODBC. pg_virtualenv starts the server around this test.
+// The road of a record on a real server, through each of Qt's two drivers for it. The server is the one that
+// PGHOST, PGPORT, PGDATABASE, PGUSER and PGPASSWORD name; tests/support/postgres-server provides one.
 #include "BoundForm.h"
 
+#include <kivaro/grid/SDBGrid.h>
 #include <kivaro/input/SEdit.h>
+#include <kivaro/platform/controls/TCheckListBox.h>
+#include <kivaro/platform/controls/TPanel.h>
+#include <kivaro/platform/controls/TRadioGroup.h>
 
+#include "support/Clerk.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace Kivaro;
 using namespace Kivaro::Platform;
+using enum TDBFrontEndItem::TIntegerType;
 
 namespace {
 
-QString ConnectionString()
+/// What the driver needs to find the server. Qt's own driver leaves it all to the client library, which
+/// reads the environment.
+QString DatabaseName(const QString& driver)
 {
+    if (driver == "QPSQL")
+        return {};
     return QString("Driver={PostgreSQL Unicode};Server=%1;Port=%2;Database=%3;Uid=%4;Pwd=%5")
         .arg(qEnvironmentVariable("PGHOST"), qEnvironmentVariable("PGPORT"),
              qEnvironmentVariable("PGDATABASE"), qEnvironmentVariable("PGUSER"),
              qEnvironmentVariable("PGPASSWORD"));
 }
 
-struct Clerk {
-    Clerk()
-    {
-        Database.Run("create table if not exists T (ID bigint primary key, VER int default 1, NOTE text, "
-                     "PRICE numeric(18,4), DUE timestamp)");
-        Database.Run("create or replace function Advance() returns trigger language plpgsql as "
-                     "'begin new.VER := old.VER + 1; return new; end'");
-        Database.Run(
-            "create or replace trigger Advance before update on T for each row execute function Advance()");
-        Due->SetNumericType(ntDateymd);
-        Form.Bind();
-        Form.FrontEnd->SetAutoTranBegin(true);
-        Form.FrontEnd->SetAutoTranEnd(true);
-    }
+struct ServerDatabase : ScratchDatabase {
+    explicit ServerDatabase(const QString& driver) : ScratchDatabase(DatabaseName(driver), driver) {}
 
-    void Show()
+    /// Makes T afresh, with a lock field VER that the trigger advances by `advance`.
+    void CreateTable(const QString& columns, const QString& lock = "VER int default 1",
+                     const QString& advance = "old.VER + 1")
     {
-        Database.Select("select * from T");
-        Form.FrontEnd->Fetch();
+        Run("drop table if exists T");
+        Run("create table T (ID bigint primary key, " + lock + ", " + columns + ")");
+        Run("create or replace function Advance() returns trigger language plpgsql as "
+            "'begin new.VER := " +
+            advance + "; return new; end'");
+        Run("create trigger Advance before update on T for each row execute function Advance()");
     }
-
-    ScratchDatabase Database{ConnectionString(), "QODBC"};
-    BoundForm Form{Database};
-    QLineEdit* Id = Form.Add("ID");
-    QPlainTextEdit* Note = Form.Add<QPlainTextEdit>("NOTE");
-    QLineEdit* Price = Form.Add("PRICE");
-    TSEdit* Due = Form.Add<TSEdit>("DUE");
 };
+
+void AddDrivers()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::newRow("QPSQL") << "QPSQL";
+    QTest::newRow("QODBC") << "QODBC";
+}
+
+/// A clerk's form on T, with a connection of its own.
+struct Desk {
+    explicit Desk(const QString& driver) : Database(driver) {}
+
+    void Show(int id) { Form.Show(id); }
+    QString Post()
+    {
+        return FailureOf<Exception>([this] { Form.FrontEnd->Post(); });
+    }
+    QStringList DifferentItems() const
+    {
+        QStringList different;
+        for (int i = 0; i < Form.FrontEnd->ItemCount(); ++i) {
+            if (const TDBFrontEndItem* item = Form.FrontEnd->Items()->GetItem(i); item->Different())
+                different << item->FieldName() + ": " + item->SQLString() + " / " + item->SQLStringNew();
+        }
+        return different;
+    }
+
+    /// The server spells the names of fields in lower case.
+    TDBFrontEndItem& Item(const QString& field) const { return Form.Item(field.toLower()); }
+
+    ServerDatabase Database;
+    BoundForm Form{Database};
+};
+
+const QString Conflict = "更新しようとしたTが見つかりません。\r表示中に修正された可能性があります。";
+
+/// Hostile texts as a text column stores them: a line break of a control is a vertical tab.
+QString Stored(QString text)
+{
+    return text.replace("\r\n", "\v").replace('\r', '\v');
+}
 
 } // namespace
 
@@ -55,36 +99,285 @@ class PostgresTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void InsertsUpdatesMeetsAConflictAndDeletes()
+    void EveryFieldClassComesBackAsItWasWritten_data() { AddDrivers(); }
+
+    void EveryFieldClassComesBackAsItWasWritten()
     {
-        Clerk first;
-        Clerk second;
-        first.Id->setText("9007199254740993");
-        first.Price->setText("99,999,999,999,999.9997");
-        first.Due->setText("2012/1/6");
-        first.Form.FrontEnd->Post();
+        QFETCH(QString, driver);
+        Desk desk(driver);
+        desk.Database.CreateTable("N numeric(18,4), F float8, S smallint, C varchar(20), M text, B boolean, "
+                                  "U uuid, J json, JB jsonb, D date, TS timestamp(6), TZ timestamptz, "
+                                  "TI time(6), BY bytea");
+        BoundForm& form = desk.Form;
+        form.Add("ID");
+        const QStringList plain = {"N", "F", "S", "C", "U", "J", "JB", "TS", "TZ"};
+        for (const QString& field : plain)
+            form.Add(field);
+        form.Add<QPlainTextEdit>("M");
+        form.Add<QCheckBox>("B");
+        form.Add<TSEdit>("D")->SetNumericType(ntDateymd);
+        form.Add<TSEdit>("TI")->SetNumericType(ntTimehms);
+        form.Add<TCheckListBox>("BY")->SetItems(QStringList(10, "item"));
+        form.Bind();
+        desk.Item("C").SetUnicode(true);
 
-        second.Show();
-        QCOMPARE(second.Id->text(), "9007199254740993");
-        QCOMPARE(second.Price->text(), "99999999999999.9997");
-        QCOMPARE(second.Due->text(), "2012/01/06");
+        QList<TFieldType> types;
+        for (int i = 0; i < desk.Database.Query.FieldCount(); ++i)
+            types << desk.Database.Query.Fields(i)->DataType();
+        QCOMPARE(types, (QList<TFieldType>{ftLargeint, ftInteger, ftBCD, ftFloat, ftSmallint, ftString,
+                                           ftString, ftString, ftString, ftString, ftString, ftDate,
+                                           ftDateTime, ftDateTime, ftTime, ftVarBytes}));
 
-        first.Show();
-        for (const QString& text : HostileTexts()) {
-            first.Note->setPlainText(text);
-            first.Form.FrontEnd->Post();
-            first.Show();
-            QCOMPARE(first.Database.Value("select NOTE from T"), QString(text).replace('\n', '\v'));
+        const struct {
+            QStringList Texts;
+            QStringList Shown;
+            bool Checked;
+            QString Day;
+            QString Time;
+            QList<int> Marks;
+        } rounds[] = {
+            {{"99999999999999.9997", "0.1", "-32768", "abc   ", "a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11",
+              R"({"a": [1, "x"]})", R"({"b": null})", "2012/01/06 13:05:09.123", "2012/01/06 13:05:09.123"},
+             {"99999999999999.9997", ".1"},
+             true,
+             "2012/01/06",
+             "13:05:09",
+             {0, 9}},
+            {{"-0.0001", "123456.789", "7", " x ", "A0EEBC99-9C0B-4EF8-BB6D-6BB9BD380A12", "[]", "[]",
+              "1900/01/01 00:00:00.000", "2038/01/19 03:14:08.000"},
+             {"-.0001", "123456.789", "7", " x ", "a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a12"},
+             false,
+             "2040/02/29",
+             "00:00:00",
+             {}},
+        };
+        // The same statement whichever the driver, for it depends on nothing but the fields' classes.
+        const QString insert =
+            "-- T 書き込み\ninsert into T\n"
+            "      (id,         n         , f ,  s   ,    c    ,m , b ,                  u                   "
+            ","
+            "        j        ,     jb      ,            d            ,           ts            ,           "
+            "tz  "
+            "          ,           ti            ,  by  )\n"
+            "values( 1,99999999999999.9997,0.1,-32768,N'abc   "
+            "','','1','a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11',"
+            "'{\"a\": [1, \"x\"]}','{\"b\": null}','2012/01/06 00:00:00.000','2012/01/06 13:05:09.123',"
+            "'2012/01/06 13:05:09.123','1899/12/30 13:05:09.000',0x0102)";
+        for (const auto& round : rounds) {
+            for (int i = 0; i < plain.size(); ++i)
+                qobject_cast<QLineEdit*>(desk.Item(plain[i]).Control())->setText(round.Texts[i]);
+            auto* memo = qobject_cast<QPlainTextEdit*>(desk.Item("M").Control());
+            memo->setPlainText(round.Checked ? "" : "two\nlines");
+            qobject_cast<QCheckBox*>(desk.Item("B").Control())->setChecked(round.Checked);
+            qobject_cast<TSEdit*>(desk.Item("D").Control())->setText(round.Day);
+            qobject_cast<TSEdit*>(desk.Item("TI").Control())->setText(round.Time);
+            auto* marks = qobject_cast<TCheckListBox*>(desk.Item("BY").Control());
+            for (int i = 0; i < marks->count(); ++i)
+                marks->SetChecked(i, round.Marks.contains(i));
+            qobject_cast<QLineEdit*>(desk.Item("ID").Control())->setText("1");
+
+            QCOMPARE(desk.Post(), "");
+            if (round.Checked)
+                QCOMPARE(form.Statement(), insert);
+            desk.Show(1);
+            QCOMPARE(desk.DifferentItems().join(" | "), "");
+            for (int i = 0; i < plain.size(); ++i) {
+                const QString shown = qobject_cast<QLineEdit*>(desk.Item(plain[i]).Control())->text();
+                QCOMPARE(shown, round.Shown.value(i, round.Texts[i]));
+            }
+            QCOMPARE(memo->toPlainText(), round.Checked ? "" : "two\nlines");
         }
+        QCOMPARE(desk.Database.Value("select concat_ws(' ', N, F, C, B, U, D, TI, encode(BY, 'hex')) from T"),
+                 "-0.0001 123456.789  x  f a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a12 2040-02-29 00:00:00 0000");
+    }
 
-        second.Note->setPlainText("too late");
-        QVERIFY(FailureOf([&] {
-                    second.Form.FrontEnd->Post();
-                }).startsWith("更新しようとしたTが見つかりません。"));
-        QVERIFY(second.Database.Connection.InTransaction());
-        second.Show();
-        second.Form.FrontEnd->Delete();
+    void TwoClerksMeetEachKindOfLock_data()
+    {
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("lock");
+        for (const QString driver : {"QPSQL", "QODBC"}) {
+            for (const QString lock :
+                 {"int default 1", "timestamp default now()", "timestamptz default now()"})
+                QTest::addRow("%s, %s", qPrintable(driver), qPrintable(lock.section(' ', 0, 0)))
+                    << driver << lock;
+        }
+    }
+
+    void TwoClerksMeetEachKindOfLock()
+    {
+        QFETCH(QString, driver);
+        QFETCH(QString, lock);
+        Desk first(driver);
+        Desk second(driver);
+        const bool isTime = !lock.startsWith("int");
+        first.Database.CreateTable("NOTE varchar(40)", "VER " + lock, isTime ? "now()" : "old.VER + 1");
+        first.Database.Run(QString("insert into T (ID, NOTE, VER) values (1, 'as it was', %1)")
+                               .arg(isTime ? "'2012-01-06 13:05:09.123456'" : "1"));
+        for (Desk* desk : {&first, &second}) {
+            desk->Form.Add("NOTE");
+            desk->Form.Bind();
+            desk->Show(1);
+        }
+        // Cut to the millisecond, the lock would match nothing, and every save would fail.
+        const QString held = first.Item("VER").SQLString();
+        QCOMPARE(held, isTime ? "'2012/01/06 13:05:09.123456'" : "1");
+
+        Clerk clerk(first.Form.Form);
+        auto* note = qobject_cast<QLineEdit*>(first.Item("NOTE").Control());
+        note->setFocus();
+        note->selectAll();
+        clerk.Type("first");
+        QCOMPARE(first.Post(), "");
+        QVERIFY(first.Form.Statement().endsWith("where id = 1 and ver = " + held));
+
+        qobject_cast<QLineEdit*>(second.Item("NOTE").Control())->setText("second");
+        QCOMPARE(second.Post(), Conflict);
+        QCOMPARE(second.Database.Value("select NOTE from T"), "first");
+        QCOMPARE(FailureOf([&] { second.Form.FrontEnd->Delete(); }), "Tの削除件数が0件でした。");
+
+        second.Show(1);
+        QCOMPARE(qobject_cast<QLineEdit*>(second.Item("NOTE").Control())->text(), "first");
+        qobject_cast<QLineEdit*>(second.Item("NOTE").Control())->setText("second");
+        QCOMPARE(second.Post(), "");
+        second.Show(1);
+        QCOMPARE(FailureOf([&] { second.Form.FrontEnd->Delete(); }), "");
         QCOMPARE(first.Database.Value("select count(*) from T"), "0");
+    }
+
+    void AFailedStatementLeavesNothingHalfWritten_data() { AddDrivers(); }
+
+    void AFailedStatementLeavesNothingHalfWritten()
+    {
+        QFETCH(QString, driver);
+        Desk desk(driver);
+        desk.Database.CreateTable("A varchar(9), B int check (B > 0)");
+        desk.Database.Run("insert into T (ID, A, B) values (1, 'kept', 1)");
+        auto* a = desk.Form.Add("A");
+        auto* b = desk.Form.Add("B");
+        desk.Form.Bind();
+        desk.Show(1);
+
+        a->setText("changed");
+        b->setText("-1");
+        // In the server's words, the same whichever the driver.
+        QCOMPARE(desk.Post(), "new row for relation \"t\" violates check constraint \"t_b_check\"\n"
+                              "DETAIL: Failing row contains (1, 2, changed, -1).");
+        b->setText("1");
+        a->setText("far too long for A");
+        QCOMPARE(desk.Post(), "value too long for type character varying(9)");
+        QCOMPARE(desk.Database.Value("select concat_ws(' ', A, B, VER) from T"), "kept 1 1");
+    }
+
+    void HostileTextChangesNoStatementInAnyControl_data() { AddDrivers(); }
+
+    void HostileTextChangesNoStatementInAnyControl()
+    {
+        QFETCH(QString, driver);
+        Desk desk(driver);
+        QStringList columns;
+        for (int i = 1; i <= 12; ++i)
+            columns << QString("C%1 text").arg(i);
+        desk.Database.CreateTable(columns.join(", "));
+        desk.Database.Run("insert into T (ID) values (1)");
+        BoundForm& form = desk.Form;
+        auto* line = form.Add("C1");
+        auto* edit = form.Add<TSEdit>("C2");
+        auto* memo = form.Add<QPlainTextEdit>("C3");
+        auto* rich = form.Add<QTextEdit>("C4");
+        auto* label = form.Add<QLabel>("C5");
+        auto* panel = form.Add<TPanel>("C6");
+        auto* combo = form.Add<QComboBox>("C7");
+        combo->setEditable(true);
+        auto* ourCombo = form.Add<TSComboBox>("C8");
+        auto* list = form.Add<QListWidget>("C9");
+        auto* group = form.Add<TRadioGroup>("C10");
+        auto* box = form.Add<QCheckBox>("C11");
+        auto* grid = form.Add<TSDBGrid>("C12");
+        grid->SetColCount(2);
+        grid->SetRowCount(2);
+        grid->GridColumns()->Items(1)->SetFieldName("c12");
+        form.Bind();
+        form.FrontEnd->SetRow(1);
+        for (const QString field : {"C1", "C8", "C11"})
+            desk.Item(field).SetUnicode(true);
+        for (const QString field : {"C10", "C11"})
+            desk.Item(field).SetIntegerType(itValues);
+
+        QStringList texts = HostileTexts();
+        texts << "trailing   "
+              << "K\n"
+              << "a\r\nb\rc";
+        for (const QString& text : texts) {
+            desk.Show(1);
+            line->setText(text);
+            edit->setText(text);
+            memo->setPlainText(text);
+            rich->setPlainText(text);
+            label->setText(text);
+            panel->SetCaption(text);
+            combo->setEditText(text);
+            ourCombo->setEditText(text);
+            list->clear();
+            list->addItems({"other", text});
+            list->setCurrentRow(1);
+            group->SetItems({"other", text});
+            group->SetItemIndex(1);
+            // A caption is written when the clerk changes the mark.
+            box->setText(text);
+            box->toggle();
+            grid->SetCells(1, 1, text);
+            QCOMPARE(desk.Post(), "");
+
+            const QString expected = Stored(text);
+            const QString memoText = Stored(QString(text).replace('\n', "\r\n").replace("\r\r\n", "\r\n"));
+            for (int i = 1; i <= 12; ++i) {
+                const QString stored = desk.Database.Value(QString("select C%1 from T where ID = 1").arg(i));
+                QCOMPARE(stored, i == 3 || i == 4 ? memoText : expected);
+            }
+            QCOMPARE(desk.Database.Value("select count(*) || ' ' || max(ID) from T"), "1 1");
+            // A lone CR comes back as CR LF, which a list has not among its items.
+            desk.Show(1);
+            if (!text.contains('\r'))
+                QCOMPARE(desk.DifferentItems().join(" | "), "");
+        }
+    }
+
+    void SqlServersOwnFormsWork_data() { AddDrivers(); }
+
+    void SqlServersOwnFormsWork()
+    {
+        QFETCH(QString, driver);
+        Desk desk(driver);
+        desk.Database.CreateTable("CODE varchar(9) unique, AT timestamp");
+        auto* id = desk.Form.Add("ID");
+        auto* code = desk.Form.Add("CODE");
+        auto* at = desk.Form.Add<TSEdit>("AT");
+        desk.Form.Bind();
+        desk.Form.FrontEnd->SetKey("id;code");
+        desk.Item("CODE").SetUnicode(true);
+        TDatabase database(desk.Database.Connection.SqlDatabase());
+        TQuery writer;
+        writer.UseDatabase(&database);
+        desk.Form.FrontEnd->SetQueryBDE(&writer);
+
+        // A key with trailing blanks, which SQL Server's national literal keeps and PostgreSQL's would not.
+        desk.Show(1);
+        id->setText("1");
+        code->setText("K  ");
+        at->setText("GETDATE()");
+        QCOMPARE(desk.Post(), "");
+        QCOMPARE(writer.Database(), &database);
+        QCOMPARE(desk.Database.Value("select length(CODE) || ' ' || (abs(extract(epoch from "
+                                     "localtimestamp - AT)) < 600) from T"),
+                 "3 true");
+
+        desk.Show(1);
+        at->setText("2012/01/06");
+        QCOMPARE(desk.Post(), "");
+        desk.Show(1);
+        QCOMPARE(at->text(), "2012/01/06 00:00:00.000");
+        QCOMPARE(FailureOf([&] { desk.Form.FrontEnd->Delete(); }), "");
+        QCOMPARE(desk.Database.Value("select count(*) from T"), "0");
     }
 };
 

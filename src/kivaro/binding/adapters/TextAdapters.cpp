@@ -122,9 +122,11 @@ public:
 
     QString Text() const override
     {
-        // toPlainText would also turn no-break spaces into blanks.
+        // toPlainText would also turn no-break spaces into blanks. A memo's lines end in CR LF, like the
+        // text that it is given.
         QString text = FMemo.document()->toRawText();
-        return text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        return text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"))
+            .replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     }
 
     void SetText(const QString& text) override { FMemo.setPlainText(text); }

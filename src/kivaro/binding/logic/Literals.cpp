@@ -2,6 +2,7 @@
 
 #include <kivaro/platform/conversions/Numbers.h>
 #include <kivaro/platform/conversions/Strings.h>
+#include <kivaro/platform/data/Fields.h>
 #include <kivaro/shared/FieldText.h>
 #include <kivaro/shared/PFault.h>
 
@@ -53,8 +54,10 @@ QString Literals::OfField() const
         return value.IsZero() ? OfEmptyText() : FormatFloat(u"0.####################", value);
     }
     case FieldClass::DateTime: {
+        // A server's time may have finer digits than ours. A condition without them would find nothing.
         const TDateTime value = FField.AsDateTime();
-        return value < FirstRealDate ? NullOr(Date(value)) : Date(value);
+        const QString literal = Date(value, static_cast<const TDateTimeField&>(FField).FinerDigits());
+        return value < FirstRealDate ? NullOr(literal) : literal;
     }
     case FieldClass::Binary:
     case FieldClass::Blob:
@@ -76,7 +79,7 @@ QString Literals::OfText(const QString& text) const
     case FieldClass::Numeric:
         return NumberOrNull(ReadNumber(text).value_or(Decimal()));
     case FieldClass::DateTime:
-        return IsCurrentTimeCall(text) ? text : Date(StrToDateTimeDef(text, 0));
+        return IsCurrentTimeCall(text) ? text : Date(ReadDate(text));
     default:
         return Binary(text);
     }
@@ -93,7 +96,8 @@ QString Literals::String(QString text) const
 {
     text.replace(u'\'', QStringLiteral("''"));
     text.replace(QStringLiteral("\r\n"), QChar(StoredLineBreak));
-    text.replace(u'\r', StoredLineBreak).replace(u'\n', StoredLineBreak);
+    // A lone line feed is no line break of a text control, so it stays as it is.
+    text.replace(u'\r', StoredLineBreak);
     return AddNPrefix(QuoteStr(text));
 }
 
@@ -112,9 +116,17 @@ QString Literals::NumberOrNull(const Decimal& value) const
     return value.IsZero() ? NullOr(Number(value)) : Number(value);
 }
 
-QString Literals::Date(TDateTime value)
+QString Literals::Date(TDateTime value, QStringView finerDigits)
 {
-    return QuoteStr(FormatDateTime(FullDateTimePattern, value));
+    return QuoteStr(FormatDateTime(FullDateTimePattern, value).append(finerDigits));
+}
+
+TDateTime Literals::ReadDate(const QString& text) const
+{
+    // Day 0 in its place would overwrite the stored date without a word.
+    if (const std::optional<TDateTime> value = TryStrToDateTime(text))
+        return *value;
+    throw PFault(QStringLiteral("%1の値(%2)は日付ではありません。").arg(FField.FieldName(), text));
 }
 
 QString Literals::Binary(const QString& text) const

@@ -24,15 +24,16 @@ public:
 
     /// The field's own value.
     QString OfField() const;
-    /// A control's text, read as the field's class demands. What is no number or date counts as 0; what is
-    /// no "0x..." for a binary field throws `PFault`.
+    /// A control's text, read as the field's class demands. What is no number counts as 0; what is no date
+    /// for a date field, or no "0x..." for a binary field, throws `PFault`.
     QString OfText(const QString& text) const;
 
     /// A text in apostrophes, whatever the field's class, with its line breaks in their stored form.
     QString String(QString text) const;
     static QString Number(const Platform::Decimal& value);
     QString NumberOrNull(const Platform::Decimal& value) const;
-    static QString Date(Platform::TDateTime value);
+    /// `finerDigits` follow the milliseconds.
+    static QString Date(Platform::TDateTime value, QStringView finerDigits = {});
 
     static QString Null() { return QStringLiteral("null"); }
     /// The literal for zero, empty or unselected: null if the item asks for that, else `otherwise`.
@@ -41,6 +42,7 @@ public:
 private:
     QString AddNPrefix(const QString& literal) const;
     QString OfEmptyText() const;
+    Platform::TDateTime ReadDate(const QString& text) const;
     QString Binary(const QString& text) const;
 
     const Platform::TField& FField;

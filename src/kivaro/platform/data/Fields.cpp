@@ -48,6 +48,20 @@ TDateTime DateTimeOf(const QString& text)
     throw EConvertError(QStringLiteral("'%1' は日付や時刻ではありません。").arg(text));
 }
 
+/// The digits after the seconds' first three decimals, without trailing zeros.
+QStringView FinerDigitsOf(QStringView text)
+{
+    const qsizetype point = text.lastIndexOf(u'.');
+    if (point < 0 || !text.first(point).contains(u':'))
+        return {};
+    QStringView digits = text.sliced(point + 1);
+    digits =
+        digits.first(std::ranges::find_if_not(digits, [](QChar c) { return c.isDigit(); }) - digits.begin());
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    return digits.size() > 3 ? digits.sliced(3) : QStringView();
+}
+
 } // namespace
 
 std::optional<TDateTime> ReadStoredDateTime(const QString& text)
@@ -108,9 +122,19 @@ QString TDateTimeField::AsString() const
     return FormatDateTime(u"yyyy/mm/dd hh:nn:ss", value);
 }
 
+TDateTime StoredDateTime(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString ? DateTimeOf(value.toString()) : value.toDouble();
+}
+
 TDateTime TDateTimeField::AsDateTime() const
 {
-    return Value().toDouble();
+    return StoredDateTime(Value());
+}
+
+QString TDateTimeField::FinerDigits() const
+{
+    return Value().typeId() == QMetaType::QString ? FinerDigitsOf(Value().toString()).toString() : QString();
 }
 
 QVariant TDateTimeField::Converted(const QVariant& value) const
@@ -122,8 +146,15 @@ QVariant TDateTimeField::Converted(const QVariant& value) const
         return FromQDateTime(QDate(), value.toTime());
     case QMetaType::QDateTime:
         return FromQDateTime(value.toDateTime());
-    case QMetaType::QString:
-        return DateTimeOf(value.toString());
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        const TDateTime number = DateTimeOf(text);
+        const QStringView finer = FinerDigitsOf(text);
+        if (finer.isEmpty())
+            return number;
+        // In our own form, so that two texts of one value are equal.
+        return FormatDateTime(u"yyyy/mm/dd hh:nn:ss.zzz", number).append(finer);
+    }
     default:
         return value.toDouble();
     }

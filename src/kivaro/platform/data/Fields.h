@@ -32,6 +32,9 @@ protected:
 };
 
 /// `ftDate`, `ftTime` and `ftDateTime`. It takes Qt's date and time types, a `TDateTime` or a text.
+///
+/// A `TDateTime` holds milliseconds. A text with finer digits, such as a server's "13:05:09.123456", keeps
+/// them beside it, so that a condition on the value can still find its record.
 class KIVARO_EXPORT TDateTimeField : public TField
 {
 public:
@@ -39,7 +42,10 @@ public:
     /// "2012/04/05 13:05:09", without the part that the type lacks, and without the time at midnight.
     QString AsString() const override;
     Decimal AsDecimal() const override { return AsDateTime(); }
+    /// To the millisecond; finer digits are cut off.
     TDateTime AsDateTime() const override;
+    /// The digits that follow the milliseconds: "456" for 13:05:09.123456. Mostly empty.
+    QString FinerDigits() const;
 
 protected:
     QVariant Converted(const QVariant& value) const override;
@@ -79,6 +85,9 @@ protected:
 
 /// Reads a date or time in our own form, or as the "2012-04-05T13:05:09" of databases.
 std::optional<TDateTime> ReadStoredDateTime(const QString& text);
+
+/// The value that a date field keeps, whether as a `TDateTime` or as a text with finer digits.
+TDateTime StoredDateTime(const QVariant& value);
 
 /// A field of the class that stands for the definition's type.
 std::unique_ptr<TField> CreateField(TDataSet& dataSet, int index, const TFieldDef& definition);

@@ -15,7 +15,15 @@ bool IsLess(const TField* field, const QVariant& first, const QVariant& second)
 {
     if (!first.isValid() || !second.isValid())
         return second.isValid();
-    if (dynamic_cast<const TNumericField*>(field) || dynamic_cast<const TDateTimeField*>(field))
+    if (dynamic_cast<const TDateTimeField*>(field)) {
+        const TDateTime firstDate = StoredDateTime(first);
+        const TDateTime secondDate = StoredDateTime(second);
+        // Equal milliseconds are told apart by the finer digits, which only a text keeps.
+        return firstDate < secondDate ||
+               (firstDate == secondDate && second.typeId() == QMetaType::QString &&
+                (first.typeId() != QMetaType::QString || first.toString() < second.toString()));
+    }
+    if (dynamic_cast<const TNumericField*>(field))
         return StrToFloatDef(first.toString(), 0) < StrToFloatDef(second.toString(), 0);
     if (first.typeId() == QMetaType::QByteArray)
         return first.toByteArray() < second.toByteArray();

@@ -47,26 +47,55 @@ std::optional<TFieldType> TypeByOdbcCode(int code, QSqlDriver::DbmsType server)
         Float = 6,
         Real = 7,
         Double = 8,
+        Bit = -7,
         Binary = -2,
         LongBinary = -4,
         WChar = -8,
         WVarChar = -9,
         WLong = -10
     };
+    const bool isPostgres = server == QSqlDriver::PostgreSQL;
     switch (code) {
     case Float:
     case Real:
     case Double:
         return ftFloat;
+    case Bit:
+        // PostgreSQL's truth values, which it takes as '1' and '0' but not as numbers.
+        return isPostgres ? std::optional(ftString) : std::nullopt;
     case Binary:
         return ftBytes;
     case LongBinary:
-        return ftBlob;
+        // PostgreSQL's bytea, which its own driver calls what it is.
+        return isPostgres ? ftVarBytes : ftBlob;
     case WChar:
     case WVarChar:
     case WLong:
         // PostgreSQL's driver calls every text wide, but that server drops the trailing blanks of N'...'.
-        return server == QSqlDriver::PostgreSQL ? ftString : ftWideString;
+        return isPostgres ? ftString : ftWideString;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The distinctions that PostgreSQL's type numbers make and Qt's types do not, as ODBC makes them.
+std::optional<TFieldType> TypeByPostgresOid(int oid)
+{
+    enum { Bool = 16, Bytea = 17, Int8 = 20, Int2 = 21, Float4 = 700, Float8 = 701, Numeric = 1700 };
+    switch (oid) {
+    case Bool:
+        return ftString;
+    case Bytea:
+        return ftVarBytes;
+    case Int8:
+        return ftLargeint;
+    case Int2:
+        return ftSmallint;
+    case Float4:
+    case Float8:
+        return ftFloat;
+    case Numeric:
+        return ftBCD;
     default:
         return std::nullopt;
     }
@@ -132,6 +161,7 @@ TFieldDefs FieldDefsOf(const QSqlDatabase& database, const QSqlRecord& columns)
 {
     const QSqlDriver::DbmsType server = database.driver()->dbmsType();
     const bool isOdbc = database.driverName() == u"QODBC";
+    const bool isPsql = database.driverName() == u"QPSQL";
     SqliteDeclarations declarations(database);
 
     TFieldDefs definitions;
@@ -140,6 +170,8 @@ TFieldDefs FieldDefsOf(const QSqlDatabase& database, const QSqlRecord& columns)
         std::optional<TFieldType> declared;
         if (isOdbc)
             declared = TypeByOdbcCode(column.typeID(), server);
+        else if (isPsql)
+            declared = TypeByPostgresOid(column.typeID());
         else if (server == QSqlDriver::SQLite)
             declared = TypeByDeclaration(declarations.Of(column));
         const TFieldType type = declared.value_or(TypeByDriver(column));

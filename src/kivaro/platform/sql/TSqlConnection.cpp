@@ -1,8 +1,9 @@
 #include <kivaro/platform/sql/TSqlConnection.h>
 
-#include <kivaro/platform/sql/SqliteDialect.h>
+#include <kivaro/platform/sql/Dialects.h>
 #include <kivaro/platform/sql/SqliteValues.h>
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -70,6 +71,18 @@ void TSqlConnection::Rollback()
         throw ErrorOf(FDatabase.lastError());
 }
 
+QString TSqlConnection::InDialect(const QString& statement) const
+{
+    switch (FDatabase.driver()->dbmsType()) {
+    case QSqlDriver::SQLite:
+        return AdaptToSqlite(statement);
+    case QSqlDriver::PostgreSQL:
+        return AdaptToPostgres(statement);
+    default:
+        return statement;
+    }
+}
+
 QSqlQuery TSqlConnection::Execute(const QString& statement)
 {
     if (!SurvivesTheWay(statement))
@@ -79,7 +92,7 @@ QSqlQuery TSqlConnection::Execute(const QString& statement)
     QSqlQuery query(FDatabase);
     query.setForwardOnly(true);
     query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query.exec(IsSqlite() ? AdaptToSqlite(statement) : statement))
+    if (!query.exec(InDialect(statement)))
         throw ErrorOf(query.lastError());
     return query;
 }
@@ -91,10 +104,20 @@ void TSqlConnection::CheckStorable(const TField& field, const QString& literal) 
             QStringLiteral("フィールド '%1' に %2 を正確に保存できません。").arg(field.FieldName(), literal));
 }
 
+/// PostgreSQL's message as its two drivers pass it on: "ERROR:  text\nDETAIL:  more\n(23514)" and
+/// "ERROR: text\nDETAIL: more;\nError while executing the query". Both become "text\nDETAIL: more".
+QString WithoutWrapping(QString text)
+{
+    static const QRegularExpression wrapping(
+        QStringLiteral(R"(^ERROR: +|\n\([0-9A-Z]{5}\)$|;\nError while executing the query$)"));
+    static const QRegularExpression label(QStringLiteral(R"(\n(DETAIL|HINT|CONTEXT|WHERE|QUERY): +)"));
+    return text.remove(wrapping).replace(label, QStringLiteral("\n\\1: "));
+}
+
 EDatabaseError ErrorOf(const QSqlError& error)
 {
     // The driver's text only names the call that failed, such as "Unable to fetch row" for an INSERT.
-    const QString engineText = error.databaseText().trimmed();
+    const QString engineText = WithoutWrapping(error.databaseText().trimmed());
     return EDatabaseError(engineText.isEmpty() ? error.driverText() : engineText);
 }
 

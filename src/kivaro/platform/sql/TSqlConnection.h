@@ -34,7 +34,7 @@ public:
     void Rollback();
 
     /// Runs one statement of SQL Server's dialect, connecting first if need be. It is not prepared, so "?"
-    /// and ":x" are no parameters. A server gets it unchanged; for SQLite, see SqliteDialect.h.
+    /// and ":x" are no parameters. SQL Server gets it unchanged; for SQLite and PostgreSQL, see Dialects.h.
     QSqlQuery Execute(const QString& statement);
     /// Throws when the field's column would take the literal but not keep its value. A server checks that
     /// itself; for SQLite, see SqliteValues.h.
@@ -45,6 +45,7 @@ protected:
 
 private:
     bool IsSqlite() const;
+    QString InDialect(const QString& statement) const;
 
     QSqlDatabase FDatabase;
     bool FInTransaction = false;

@@ -2,6 +2,7 @@
 
 #include <kivaro/platform/Property.h>
 #include <kivaro/platform/sql/ColumnTypes.h>
+#include <kivaro/platform/sql/ColumnValues.h>
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -31,11 +32,12 @@ void TSqlQuery::Open()
         throw EDatabaseError(QStringLiteral("この文は結果を返しません。"));
 
     const QSqlRecord columns = query.record();
+    ColumnValues values(FConnection->SqlDatabase(), query);
     QList<Record> records;
     while (query.next()) {
         Record& record = records.emplace_back(columns.count());
         for (int i = 0; i < record.size(); ++i)
-            record[i] = query.value(i);
+            record[i] = values.Value(i);
     }
     if (query.lastError().isValid())
         throw ErrorOf(query.lastError());

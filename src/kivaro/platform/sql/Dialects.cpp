@@ -1,4 +1,4 @@
-#include <kivaro/platform/sql/SqliteDialect.h>
+#include <kivaro/platform/sql/Dialects.h>
 
 #include <kivaro/platform/conversions/Strings.h>
 
@@ -57,10 +57,29 @@ qsizetype TokenLength(QStringView text)
     return qMax<qsizetype>(1, std::ranges::find_if_not(text, IsWordCharacter) - text.begin());
 }
 
+/// How one engine says what SQL Server's dialect says.
+struct Dialect {
+    /// Stands for GETDATE(): the server's local time, to the millisecond.
+    QStringView CurrentTime;
+    /// The statement, with its columns but none of its rows.
+    QStringView WithoutRows;
+    /// The bytes of a binary literal, given as hexadecimal digits: "%1" stands for them.
+    QStringView Binary;
+    /// Whether "DB.dbo." has to go from the front of a table's name.
+    bool DropsQualifiers;
+};
+
+constexpr Dialect Sqlite = {u"(strftime('%Y/%m/%d %H:%M:%f','now','localtime'))",
+                            u"select * from (\n%1\n) limit 0", u"X'%1'", true};
+// With the hexadecimal digits in a function's argument, the literal means the same whether or not the
+// server takes backslashes in strings for escapes.
+constexpr Dialect Postgres = {u"(statement_timestamp()::timestamp(3))",
+                              u"select * from (\n%1\n) as fmtonly limit 0", u"decode('%1', 'hex')", false};
+
 class Adapter
 {
 public:
-    explicit Adapter(QStringView text)
+    Adapter(QStringView text, const Dialect& dialect) : FDialect(dialect)
     {
         while (!text.isEmpty()) {
             const qsizetype gap = GapLength(text);
@@ -76,7 +95,7 @@ public:
             FText += FTokens[FNext].Gap;
             FNext += WriteNext();
         }
-        return FWithoutRows ? QStringLiteral("select * from (\n%1\n) limit 0").arg(FText) : FText;
+        return FWithoutRows ? FDialect.WithoutRows.toString().arg(FText) : FText;
     }
 
 private:
@@ -95,7 +114,7 @@ private:
             return 3;
         }
         if (Is(0, u"getdate") && Is(1, u"(") && Is(2, u")")) {
-            FText += u"(strftime('%Y/%m/%d %H:%M:%f','now','localtime'))";
+            FText += FDialect.CurrentTime;
             return 3;
         }
         if (const qsizetype qualifiers = TableQualifiers())
@@ -117,7 +136,8 @@ private:
     qsizetype TableQualifiers() const
     {
         constexpr QStringView keywords[] = {u"from", u"into", u"update", u"join", u"table"};
-        if (!Is(1, u".") || std::ranges::none_of(keywords, [this](QStringView word) { return Is(-1, word); }))
+        if (!FDialect.DropsQualifiers || !Is(1, u".") ||
+            std::ranges::none_of(keywords, [this](QStringView word) { return Is(-1, word); }))
             return 0;
         if (Is(2, u"."))
             return 3;
@@ -128,12 +148,14 @@ private:
     {
         if (!IsBinaryText(token))
             return false;
-        FText += token.size() % 2 == 0 ? u"X'" : u"X'0";
-        FText += token.sliced(2);
-        FText += u'\'';
+        // Each byte takes two digits, so an odd one out is the low half of the first byte.
+        const QString digits =
+            (token.size() % 2 == 0 ? QString() : QStringLiteral("0")).append(token.sliced(2));
+        FText += FDialect.Binary.toString().arg(digits);
         return true;
     }
 
+    const Dialect& FDialect;
     QList<Token> FTokens;
     qsizetype FNext = 0;
     QString FText;
@@ -144,7 +166,12 @@ private:
 
 QString AdaptToSqlite(QStringView statement)
 {
-    return Adapter(statement).Adapted();
+    return Adapter(statement, Sqlite).Adapted();
+}
+
+QString AdaptToPostgres(QStringView statement)
+{
+    return Adapter(statement, Postgres).Adapted();
 }
 
 } // namespace Kivaro::Platform

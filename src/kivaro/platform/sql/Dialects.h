@@ -2,15 +2,20 @@
 
 #include <QString>
 
+/// What SQLite and PostgreSQL do not know of SQL Server's dialect, said their way. Literals and comments are
+/// left alone.
 namespace Kivaro::Platform {
 
-/// Rewrites what SQLite does not know of SQL Server's dialect, leaving literals and comments alone:
-///
 ///     N'text'                            'text'
 ///     0x0AFF                             X'0AFF'
 ///     GETDATE()                          the local time as '2012/04/05 13:05:09.123'
 ///     from DB.dbo.T, from DB..T          from T (also after into, update, join and table)
 ///     set fmtonly on ... set fmtonly off the statement between them, without its rows
 QString AdaptToSqlite(QStringView statement);
+
+/// The same, but a binary literal becomes decode('0AFF', 'hex'), GETDATE() the statement's local time as a
+/// timestamp, and a table's name keeps its qualifiers. PostgreSQL takes N'...' for a fixed-length text, which
+/// drops its trailing blanks; a plain literal keeps them.
+QString AdaptToPostgres(QStringView statement);
 
 } // namespace Kivaro::Platform

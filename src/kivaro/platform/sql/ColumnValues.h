@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace Kivaro::Platform {
+
+/// Reads the values of a result's rows, and puts back what Qt's drivers lose of a PostgreSQL server's values.
+///
+/// The drivers cut a time to the millisecond, and the ODBC one drops its fraction altogether; so a time's
+/// text is taken as the server sent it, in the session's time zone and without the zone's offset. A truth
+/// value becomes "1" or "0", and ODBC's upper-case uuid is written in the server's lower case. Both drivers
+/// thus give the same values.
+class ColumnValues
+{
+public:
+    ColumnValues(const QSqlDatabase& database, QSqlQuery& query);
+
+    /// The value in a column of the current row. Read the columns of each row in order.
+    QVariant Value(int column);
+
+private:
+    enum Kind { Plain, Time, Truth, Uuid };
+
+    QVariant TimeText(int column);
+
+    QSqlQuery& FQuery;
+    QList<Kind> FKinds;
+    bool FIsOdbc;
+};
+
+} // namespace Kivaro::Platform

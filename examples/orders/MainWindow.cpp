@@ -6,7 +6,7 @@
 
 #include <QCloseEvent>
 
-MainWindow::MainWindow(const QString& databasePath) : FDatabase(databasePath)
+MainWindow::MainWindow(const QString& databasePath, const QString& server) : FDatabase(databasePath, server)
 {
     setWindowTitle("Kivaro 受注入力");
     setFont(Kivaro::Platform::InGothicFace(font()));

@@ -9,7 +9,8 @@
 class MainWindow : public QTabWidget
 {
 public:
-    explicit MainWindow(const QString& databasePath);
+    /// See `OrderDatabase` for the two arguments.
+    explicit MainWindow(const QString& databasePath, const QString& server = {});
 
     OrderForm& Orders() { return FOrders; }
 

@@ -2,14 +2,16 @@
 
 #include <QSqlDatabase>
 
-/// A connection to the SQLite file that keeps the orders. The file and its tables are made when missing.
+/// A connection to the database that keeps the orders. The tables are made when missing.
 class OrderDatabase
 {
     Q_DISABLE_COPY_MOVE(OrderDatabase)
 
 public:
-    /// Throws `EDatabaseError` when the file cannot be used.
-    explicit OrderDatabase(const QString& path);
+    /// The orders are in the SQLite file `path`, or on a server: `server` is a Qt SQL driver and the
+    /// database's name as that driver takes it, such as "QPSQL:orders". Throws `EDatabaseError` when the
+    /// database cannot be used.
+    explicit OrderDatabase(const QString& path, const QString& server = {});
 
     QSqlDatabase Connection() const { return QSqlDatabase::database(FRegistration.Name); }
 

@@ -28,7 +28,7 @@ void Print(const QString& line)
 class Desk
 {
 public:
-    explicit Desk(const QString& databasePath) : Window(databasePath)
+    Desk(const QString& databasePath, const QString& server) : Window(databasePath, server)
     {
         QObject::connect(&Window.Orders(), &OrderForm::StatementSent, [](QString statement) {
             Print("    | " + statement.remove('\r').replace('\n', "\n    | "));
@@ -57,7 +57,10 @@ public:
 class Tour
 {
 public:
-    explicit Tour(const QString& directory) : FDirectory(directory)
+    Tour(const QString& directory, const QString& server)
+        : FDirectory(directory),
+          FFirst(FScratch.filePath("orders.sqlite"), server),
+          FSecond(FScratch.filePath("orders.sqlite"), server)
     {
         FDirectory.mkpath(".");
         Platform::Services().ShowMessage = [this](const QString& text) { Expect("message box", text, {}); };
@@ -191,13 +194,13 @@ private:
     QDir FDirectory;
     bool FPassed = true;
     QTemporaryDir FScratch;
-    Desk FFirst{FScratch.filePath("orders.sqlite")};
-    Desk FSecond{FScratch.filePath("orders.sqlite")};
+    Desk FFirst;
+    Desk FSecond;
 };
 
 } // namespace
 
-bool WalkThrough(const QString& directory)
+bool WalkThrough(const QString& directory, const QString& server)
 {
-    return Tour(directory).Run();
+    return Tour(directory, server).Run();
 }

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <string>
@@ -68,8 +69,47 @@ private:
     Platform::TTreeNode* FNode = nullptr;
 };
 
+/// A table of `count` mounts in the format of the system's, each a RAM disk of its own.
+QByteArray MountTable(int count)
+{
+    QByteArray table = "21 1 254:0 / / rw - ext4 /dev/vda rw\n";
+    for (int i = 0; i < count; ++i)
+        table += QByteArray::number(22 + i) + " 21 0:" + QByteArray::number(100 + i) + " / /srv/cache/" +
+                 QByteArray::number(i) + " rw - tmpfs tmpfs rw\n";
+    return table;
+}
+
+/// Reading the drives costs about as much for each mount, however many there are: eight times the mounts
+/// cost eight times as long, a little more for sorting them, where a walk through all for each would cost
+/// 64 times.
+void MeasureDrives()
+{
+    // The letters are kept apart from the user's.
+    const QTemporaryDir config;
+    const QByteArray userConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const auto restore = qScopeGuard([&] {
+        Platform::SetMountTable({});
+        qputenv("XDG_CONFIG_HOME", userConfig);
+    });
+    const QByteArray few = MountTable(1'000);
+    const QByteArray many = MountTable(8'000);
+    const QByteArray* table = &many;
+    Platform::SetMountTable([&] { return Platform::ParseMountTable(*table); });
+    const auto driveC = [&](const QByteArray& with) {
+        table = &with;
+        if (Platform::MountPointOf(QStringLiteral("C:")) != "/")
+            qFatal("C: is not the root");
+    };
+    // The first reading gives the letters.
+    driveC(many);
+    Bench::Report("find C: among 8,000 mounts", "the same among 1,000",
+                  Bench::Measure([&] { driveC(many); }, [&] { driveC(few); }), 12);
+}
+
 void Run()
 {
+    MeasureDrives();
     const QTemporaryDir drive;
     Platform::SetMountTable([&] { return QList<Platform::TMount>{{QFile::encodeName(drive.path())}}; });
     WideFolder large(drive.path(), 10'000);

@@ -417,6 +417,8 @@ private Q_SLOTS:
 
     void theRealRootIsDriveC()
     {
+        const QTemporaryDir home;
+        const ScratchConfig config(home.path().toUtf8());
         TDirectoryView tree;
         tree.SetSearchFile("PASSWD");
         tree.SetActive(true);

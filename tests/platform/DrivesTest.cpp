@@ -15,7 +15,8 @@ QStringList Letters()
 {
     QStringList letters;
     for (const TDrive& drive : Drives())
-        letters.append(drive.Letter + QString(drive.Mount.MountPoint).section('/', -1));
+        letters.append((drive.Letter.isNull() ? "" : QString(drive.Letter)) +
+                       QString(drive.Mount.MountPoint).section('/', -1));
     return letters;
 }
 
@@ -64,6 +65,8 @@ private Q_SLOTS:
 44 24 0:31 / /run/user/1000/doc rw - fuse.portal portal rw
 45 21 0:4 net:[4026532] /run/netns/guest rw - nsfs nsfs rw
 46 21 0:32 / /home/sato/mnt rw - fuse.sshfs sato@far:/ rw
+48 21 202:49 / /srv/secret rw - ext4 /dev/xvdt1 rw
+49 48 0:34 / /srv/secret ro - tmpfs none rw
 not a line of the table
 47 21 0:33 / /cut short
 )");
@@ -103,6 +106,75 @@ not a line of the table
         for (int i = 0; i < 30; ++i)
             drive.Mount("more" + QByteArray::number(i), TDriveKind::Fixed);
         QCOMPARE(MountPointOf("z:"), drive.Path("more19"));
+        QVERIFY(Drives().last().Letter.isNull());
+    }
+
+    void aMountKeepsItsLetterFromOneRunToTheNext()
+    {
+        ScratchDrive drive;
+        // In a real table the mount points are sorted.
+        const auto mount = [&](const QByteArray& name) {
+            drive.Mount(name, TDriveKind::Fixed);
+            std::sort(drive.Mounts.begin() + 1, drive.Mounts.end(),
+                      [](const TMount& a, const TMount& b) { return a.MountPoint < b.MountPoint; });
+        };
+        const auto unmount = [&](const QByteArray& name) {
+            drive.Mounts.removeIf([&](const TMount& m) { return m.MountPoint == drive.Path(name); });
+        };
+        mount("orders");
+        mount("usb");
+        QCOMPARE(Letters(), QStringList({"Cc", "Dorders", "Eusb"}));
+
+        mount("backup");
+        drive.Restart();
+        QCOMPARE(Letters(), QStringList({"Cc", "Dorders", "Eusb", "Fbackup"}));
+        QVERIFY(QFile::exists(drive.Path("config/kivaro/drive-letters")));
+
+        // A letter waits for its mount to come back.
+        unmount("orders");
+        mount("archive");
+        drive.Restart();
+        QCOMPARE(Letters(), QStringList({"Cc", "Eusb", "Fbackup", "Garchive"}));
+        mount("orders");
+        drive.Restart();
+        QCOMPARE(Letters(), QStringList({"Cc", "Dorders", "Eusb", "Fbackup", "Garchive"}));
+
+        // What another application of the user gave counts as well.
+        QFile file(drive.Path("config/kivaro/drive-letters"));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("Q " + drive.Path("other") + "\nnot a record\nR /mnt/old%20home\n");
+        file.close();
+        mount("other");
+        drive.Restart();
+        QCOMPARE(Letters().last(), "Qother");
+
+        // When no letter is left that no mount has had, the mount gone longest gives up its own.
+        for (int i = 0; i < 17; ++i)
+            mount("more" + QByteArray::number(i));
+        drive.Restart();
+        QCOMPARE(Letters().last(), "Zmore9");
+        unmount("usb");
+        drive.Restart();
+        QVERIFY(!Letters().contains("Eusb"));
+        unmount("backup");
+        mount("new");
+        drive.Restart();
+        QCOMPARE(MountPointOf("R:"), drive.Path("new"));
+        mount("latest");
+        drive.Restart();
+        QCOMPARE(MountPointOf("E:"), drive.Path("latest"));
+        mount("usb");
+        drive.Restart();
+        QCOMPARE(MountPointOf("F:"), drive.Path("usb"));
+
+        // A mount that comes back goes before a new one, even when it is the one gone longest.
+        unmount("orders");
+        drive.Restart();
+        QCOMPARE(MountPointOf("D:"), "");
+        mount("aaa");
+        mount("orders");
+        drive.Restart();
+        QCOMPARE(MountPointOf("D:"), drive.Path("orders"));
         QVERIFY(Drives().last().Letter.isNull());
     }
 

@@ -9,13 +9,39 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-/// While it lives, the machine has one drive, C:, which is the folder "c" of a temporary folder.
+/// While it lives, the user's configuration, where the drive letters are kept, is the folder `Path`.
+class ScratchConfig
+{
+    Q_DISABLE_COPY_MOVE(ScratchConfig)
+
+public:
+    explicit ScratchConfig(const QByteArray& path) : Path(path) { qputenv("XDG_CONFIG_HOME", path); }
+
+    ~ScratchConfig()
+    {
+        if (FBefore)
+            qputenv("XDG_CONFIG_HOME", *FBefore);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    const QByteArray Path;
+
+private:
+    std::optional<QByteArray> FBefore = qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
+                                            ? std::optional(qgetenv("XDG_CONFIG_HOME"))
+                                            : std::nullopt;
+};
+
+/// While it lives, the machine has one drive, C:, which is the folder "c" of a temporary folder, and the
+/// user's configuration is the folder "config" beside it.
 class ScratchDrive
 {
     Q_DISABLE_COPY_MOVE(ScratchDrive)
@@ -27,7 +53,7 @@ public:
         Mount("c", Kivaro::Platform::TDriveKind::Fixed);
         for (const QByteArray& entry : entries)
             Make("c/" + entry);
-        Kivaro::Platform::SetMountTable([this] { return Mounts; });
+        Restart();
     }
 
     ~ScratchDrive()
@@ -41,6 +67,12 @@ public:
     }
 
     QByteArray Path(const QByteArray& entry) const { return FTop.path().toUtf8() + '/' + entry; }
+
+    /// As if the application started again: the drives get the letters that they had.
+    void Restart()
+    {
+        Kivaro::Platform::SetMountTable([this] { return Mounts; });
+    }
 
     /// Creates a file, or a folder when `entry` ends in a slash, and the folders above it.
     void Make(const QByteArray& entry) const
@@ -88,5 +120,6 @@ public:
 
 private:
     QTemporaryDir FTop;
+    ScratchConfig FConfig{Path("config")};
     QList<QByteArray> FRestricted;
 };

@@ -4,10 +4,13 @@
 
 #include <functional>
 
-/// Drive letters for the machine's mounts. "/" is C:, and the others follow in the order of the table.
+/// Drive letters for the machine's mounts. "/" is C:.
 ///
-/// A mount keeps its letter for as long as the process runs, and nothing else gets it, so a path that the
-/// application holds never comes to mean another disk. Like the widgets, this is for the GUI thread only.
+/// A mount keeps its letter from one run of the application to the next, and every application of the user
+/// gives it the same, so that a stored path never comes to mean another disk. A new mount takes the first
+/// letter that no mount has had; only when there is none does it take the letter of the mount that has been
+/// gone longest. While the process runs, a letter is never given to another mount. DriveLetters.h says where
+/// the letters are kept. Like the widgets, this is for the GUI thread only.
 namespace Kivaro::Platform {
 
 struct TDrive {
@@ -22,7 +25,8 @@ KIVARO_EXPORT QList<TDrive> Drives();
 /// The mount point of a root such as `C:` or `\\server\share`, in any case; empty when there is none.
 KIVARO_EXPORT QByteArray MountPointOf(const QString& root);
 
-/// Replaces the mount table and hands the letters out anew. An empty function brings the real one back.
+/// Replaces the mount table, whose first mount is C:, and starts as a new run would, with the letters that
+/// earlier runs left. An empty function brings the real table back.
 ///
 ///     Platform::SetMountTable([] { return QList<Platform::TMount>{{"/srv/orders"}}; }); // is C:
 KIVARO_EXPORT void SetMountTable(std::function<QList<TMount>()> table);

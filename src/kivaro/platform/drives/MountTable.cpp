@@ -3,10 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMap>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace Kivaro::Platform {
 
@@ -34,32 +35,34 @@ constexpr Names RamTypes{"ramfs", "tmpfs"};
 
 /// A line of the table, as in
 /// `36 25 8:1 /srv/orders /home/orders rw,relatime shared:1 - ext4 /dev/sda1 rw`: the file system of device
-/// 8:1, from its folder /srv/orders on, is seen at /home/orders.
+/// 8:1, from its folder /srv/orders on, is seen at /home/orders. The fields point into the table, or into
+/// the unescaped copies that the table keeps.
 struct Line {
-    QByteArray Device;
+    QByteArrayView Device;
     /// The folder of the file system that the mount shows; "/" unless it is a bind mount.
-    QByteArray Root;
-    QByteArray MountPoint;
-    QByteArray Options;
-    QByteArray Type;
-    QByteArray Source;
-    QByteArray SuperOptions;
+    QByteArrayView Root;
+    QByteArrayView MountPoint;
+    QByteArrayView Options;
+    QByteArrayView Type;
+    QByteArrayView Source;
+    QByteArrayView SuperOptions;
 };
 
-bool IsOneOf(const QByteArray& type, Names types)
+bool IsOneOf(QByteArrayView type, Names types)
 {
     return std::ranges::any_of(types, [&](const char* name) { return type == name; });
 }
 
-bool LiesIn(const QByteArray& path, Names folders)
+bool LiesIn(QByteArrayView path, Names folders)
 {
-    return std::ranges::any_of(
-        folders, [&](const char* folder) { return (path + '/').startsWith(QByteArray(folder) + '/'); });
+    return std::ranges::any_of(folders, [&](QByteArrayView folder) {
+        return path.startsWith(folder) && (path.size() == folder.size() || path[folder.size()] == '/');
+    });
 }
 
-bool HasOption(const QByteArray& options, const char* option)
+bool HasOption(QByteArrayView options, const char* option)
 {
-    return options.split(',').contains(option);
+    return options.toByteArray().split(',').contains(option);
 }
 
 /// The table writes blanks and backslashes as a backslash and three octal digits.
@@ -74,25 +77,62 @@ QByteArray Unescaped(QByteArray field)
     return field;
 }
 
-/// Null when `text` is not a line of the table.
-std::optional<Line> ParseLine(const QByteArray& text)
+/// The lines of a table. Reading one allocates nothing, unless a field holds an escape.
+class Lines
 {
-    // Optional fields, any number of them, come before the dash.
-    const QList<QByteArray> fields = text.split(' ');
-    const qsizetype dash = fields.indexOf("-", 6);
-    if (dash < 0 || fields.size() < dash + 4)
-        return std::nullopt;
-    return Line{fields[2],       Unescaped(fields[3]),        Unescaped(fields[4]),
-                fields[5],       Unescaped(fields[dash + 1]), Unescaped(fields[dash + 2]),
-                fields[dash + 3]};
-}
+public:
+    explicit Lines(QByteArrayView table)
+    {
+        for (QByteArrayView rest = table; !rest.isEmpty();) {
+            const qsizetype end = rest.indexOf('\n');
+            const QByteArrayView text = rest.first(end < 0 ? rest.size() : end);
+            rest = rest.sliced(text.size() + (end < 0 ? 0 : 1));
+            if (std::optional<Line> line = Parse(text))
+                FLines.push_back(*line);
+        }
+    }
+
+    const std::vector<Line>& All() const { return FLines; }
+
+private:
+    /// Null when `text` is not a line of the table.
+    std::optional<Line> Parse(QByteArrayView text)
+    {
+        QVarLengthArray<QByteArrayView, 16> fields;
+        for (qsizetype blank = text.indexOf(' '); blank >= 0; blank = text.indexOf(' ')) {
+            fields.append(text.first(blank));
+            text = text.sliced(blank + 1);
+        }
+        fields.append(text);
+        // Optional fields, any number of them, come before the dash.
+        const auto* dash =
+            std::find(fields.begin() + std::min<qsizetype>(6, fields.size()), fields.end(), "-");
+        if (fields.end() - dash < 4)
+            return std::nullopt;
+        return Line{fields[2], Field(fields[3]), Field(fields[4]), fields[5],
+                    dash[1],   Field(dash[2]),   Field(dash[3])};
+    }
+
+    QByteArrayView Field(QByteArrayView text)
+    {
+        if (!text.contains('\\'))
+            return text;
+        // The text of a QByteArray stays where it is while the list grows.
+        FUnescaped.append(Unescaped(text.toByteArray()));
+        return FUnescaped.last();
+    }
+
+    std::vector<Line> FLines;
+    QList<QByteArray> FUnescaped;
+};
 
 /// What the kernel says of the disk that `device` is, or is a partition of.
-bool IsRemovableDevice(const QByteArray& device)
+bool IsRemovableDevice(QByteArrayView device)
 {
     if (!device.startsWith("/dev/"))
         return false;
-    const QString block = QStringLiteral("/sys/class/block/") + QFile::decodeName(device).section(u'/', -1);
+    const QString block =
+        QStringLiteral("/sys/class/block/") + QFile::decodeName(device.toByteArray()).section(u'/', -1);
     return std::ranges::any_of(Names{"/removable", "/../removable"}, [&](const char* name) {
         QFile flag(block + QLatin1String(name));
         return flag.open(QIODevice::ReadOnly) && flag.read(1) == "1";
@@ -131,7 +171,7 @@ bool HoldsUserFiles(const Line& line)
 QString DomainOf(const Line& line)
 {
     const QByteArray key = "domain=";
-    for (const QByteArray& option : line.SuperOptions.split(',')) {
+    for (const QByteArray& option : line.SuperOptions.toByteArray().split(',')) {
         if (option.startsWith(key))
             return QString::fromUtf8(option.mid(key.size()));
     }
@@ -140,7 +180,7 @@ QString DomainOf(const Line& line)
 
 TMount MountOf(const Line& line)
 {
-    TMount mount{line.MountPoint, KindOf(line)};
+    TMount mount{line.MountPoint.toByteArray(), KindOf(line)};
     const QStringList parts =
         QString::fromUtf8(line.Source).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
     // With more parts than server and share, what is mounted is only a folder of the share.
@@ -151,57 +191,53 @@ TMount MountOf(const Line& line)
     return mount;
 }
 
-QByteArray ParentOf(const QByteArray& folder)
+/// Whether another of `lines`, sorted by mount point, already shows what `line` does, wholly or as one of
+/// its folders. Of two mounts that show the same, the one whose mount point sorts first is not the second.
+auto IsSecondMount(const std::vector<const Line*>& lines)
 {
-    const qsizetype slash = folder.lastIndexOf('/');
-    return slash <= 0 ? QByteArray("/") : folder.first(slash);
-}
-
-/// Drops each mount of a file system that another one already shows, wholly or as one of its folders.
-/// Of two mounts that show the same, the one whose mount point sorts first stays.
-void DropSecondMounts(QMap<QByteArray, Line>& lines)
-{
-    // For each device, the mount point that first shows each of its folders.
-    QHash<QByteArray, QHash<QByteArray, QByteArray>> shown;
-    for (const Line& line : std::as_const(lines)) {
-        QHash<QByteArray, QByteArray>& folders = shown[line.Device];
-        if (!folders.contains(line.Root))
-            folders.insert(line.Root, line.MountPoint);
+    // The mount point that first shows each folder of each device.
+    using Folder = std::pair<QByteArrayView, QByteArrayView>;
+    QHash<Folder, QByteArrayView> shownAt;
+    for (const Line* line : lines) {
+        if (const Folder folder{line->Device, line->Root}; !shownAt.contains(folder))
+            shownAt.insert(folder, line->MountPoint);
     }
-
-    lines.removeIf([&](const auto& entry) {
-        const Line& line = entry.value();
-        if (line.MountPoint == "/")
-            return false;
-        const QHash<QByteArray, QByteArray>& folders = shown[line.Device];
-        if (folders.value(line.Root) != line.MountPoint)
+    return [shownAt](const Line* line) {
+        if (shownAt.value({line->Device, line->Root}) != line->MountPoint)
             return true;
-        for (QByteArray folder = line.Root; folder != "/";) {
-            folder = ParentOf(folder);
-            if (folders.contains(folder))
+        for (QByteArrayView folder = line->Root; folder.size() > 1;) {
+            folder = folder.first(std::max<qsizetype>(folder.lastIndexOf('/'), 1));
+            if (shownAt.contains({line->Device, folder}))
                 return true;
         }
         return false;
-    });
+    };
 }
 
 } // namespace
 
 QList<TMount> ParseMountTable(const QByteArray& table)
 {
+    const Lines lines(table);
     // A later mount covers an earlier one in the same place.
-    QMap<QByteArray, Line> lines;
-    for (const QByteArray& text : table.split('\n')) {
-        if (const std::optional<Line> line = ParseLine(text); line && HoldsUserFiles(*line))
-            lines.insert(line->MountPoint, *line);
+    QHash<QByteArrayView, const Line*> latest;
+    latest.reserve(qsizetype(lines.All().size()));
+    for (const Line& line : lines.All())
+        latest.insert(line.MountPoint, &line);
+    std::vector<const Line*> kept;
+    for (const Line* line : std::as_const(latest)) {
+        if (HoldsUserFiles(*line))
+            kept.push_back(line);
     }
-    DropSecondMounts(lines);
+    std::ranges::sort(kept, {}, &Line::MountPoint);
+    std::erase_if(kept, IsSecondMount(kept));
 
     // Whatever the system runs from, to its user that is the hard disk.
     QList<TMount> mounts{TMount{"/"}};
-    lines.remove("/");
-    for (const Line& line : std::as_const(lines))
-        mounts.append(MountOf(line));
+    for (const Line* line : kept) {
+        if (line->MountPoint != "/")
+            mounts.append(MountOf(*line));
+    }
     return mounts;
 }
 

@@ -89,6 +89,10 @@ private Q_SLOTS:
         image.SetGuideTop("é¥980円😀");
         QCOMPARE(image.Caption(), "髙ｱ①??1");
         QCOMPARE(image.GuideTop(), "?¥980円?");
+
+        // The second byte of ソ is that of the backslash and of the yen sign too.
+        image.SetCaption("ソ¥\\¥");
+        QCOMPARE(image.Caption(), "ソ¥\\¥");
     }
 
     void checkCharacter()

@@ -1,5 +1,8 @@
 #include <kivaro/barcode/CBarCode.h>
+#include <kivaro/platform/canvas/TextDrawing.h>
 #include <kivaro/platform/conversions/CodePage.h>
+
+#include "support/Pictures.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -203,6 +206,39 @@ private Q_SLOTS:
             image.SetAngle(angle);
             QTEST(Read(image, caption, format), "read");
         }
+    }
+
+    // The yen sign and the backslash share their byte, and so their bars; each is shown as it was typed.
+    void theYenSignIsShownAsTyped()
+    {
+        // A Japanese font draws the backslash as a yen sign, too.
+        QFont font("Nimbus Sans");
+        font.setPixelSize(20);
+        TCBarImage image;
+        Prepare(image, TCBarImage::btCODE128);
+        image.SetStartChar('B');
+        image.SetSymbolCdDisp(true);
+        image.SetSymbolFont(font);
+        QCOMPARE(Read(image, "¥1\\2¥", Format::Code128), "\\1\\2\\");
+        QCOMPARE(image.Caption(), "¥1\\2¥");
+        const QString symbol = "B¥1\\2¥" + image.CDC();
+        QCOMPARE(image.Symbol(), symbol);
+        const QImage withYen = image.Picture().Bitmap();
+
+        image.SetCaption("\\1\\2\\");
+        QCOMPARE(image.Symbol(), "B\\1\\2\\" + image.CDC());
+        const QRect bars(0, 0, image.width(), image.BarHeight() - Platform::TextHeight(font));
+        QCOMPARE(image.Picture().Bitmap().copy(bars), withYen.copy(bars));
+
+        const QImage text =
+            Drawn({Platform::TextWidth(font, symbol), Platform::TextHeight(font)}, [&](QPainter& painter) {
+                painter.setFont(font);
+                painter.setPen(image.SymbolFontColor());
+                Platform::TextOut(painter, 0, 0, symbol);
+            });
+        const QRect shown(QPoint(30 + (image.BarWidth() - text.width()) / 2, bars.height()), text.size());
+        QCOMPARE(withYen.copy(shown), text);
+        QVERIFY(image.Picture().Bitmap().copy(shown) != text);
     }
 
     void optionalCheckCharactersAreInTheBars()

@@ -21,15 +21,17 @@ void TCBarImage::Clear()
 
 QString TCBarImage::Caption() const
 {
-    return FromAnsi(FInput.Caption);
+    return FromAnsi(FInput.Caption, FTypedCaption);
 }
 
 void TCBarImage::SetCaption(const QString& value)
 {
     const QPointer alive(this);
     ChangeCode();
-    if (alive)
+    if (alive) {
+        FTypedCaption = value;
         SetAndDraw(FInput.Caption, ToAnsi(value));
+    }
     if (alive)
         ChangedCode();
 }
@@ -61,7 +63,7 @@ void TCBarImage::SetSymbolCharCase(TSymbolCharCase value)
 
 QString TCBarImage::Symbol() const
 {
-    return FromAnsi(FPattern.Symbol);
+    return FromAnsi(FPattern.Symbol, FTypedCaption);
 }
 
 QString TCBarImage::CDC() const

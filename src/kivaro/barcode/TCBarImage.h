@@ -18,7 +18,7 @@ namespace Kivaro {
 ///
 /// Each setter draws at once. A caption that does not fit the symbology leaves the *previous* picture in
 /// place; `Symbol` is then empty. Texts are kept in code page 932, where a character that it lacks becomes
-/// "?".
+/// "?". There the yen sign and the backslash share a byte; each text still shows the one that was typed.
 class KIVARO_EXPORT TCBarImage : public TCustomImage, public Tags<int>
 {
     Q_OBJECT
@@ -266,6 +266,8 @@ private:
 
     TBarType FBarType = btNW7;
     Bars::Input FInput;
+    /// The caption as it was given, which tells the backslashes from the yen signs in its 8-bit form.
+    QString FTypedCaption;
     Bars::Measures FMeasures;
     Requested FRequested{FMeasures.BarHeight, FMeasures.Frame, FInput.StartChar};
     int FAngle = 0;

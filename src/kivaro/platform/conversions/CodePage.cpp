@@ -6,6 +6,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstdint>
 
 // Qt's own Shift_JIS codec is not code page 932: it has no bytes for the wave dash or the yen sign.
@@ -52,6 +53,23 @@ std::string ToAnsi(const QString& text)
 QString FromAnsi(const std::string& bytes)
 {
     return QString::fromStdU32String(Convert<char32_t>(Wide, Ansi, bytes));
+}
+
+QString FromAnsi(const std::string& bytes, const QString& typed)
+{
+    constexpr QChar backslash = u'\\';
+    constexpr QChar yen = u'\u00A5';
+    QString text = FromAnsi(bytes);
+    auto next = typed.cbegin();
+    for (QChar& character : text) {
+        if (character != backslash)
+            continue;
+        next = std::find_if(next, typed.cend(), [&](QChar c) { return c == backslash || c == yen; });
+        if (next == typed.cend())
+            break;
+        character = *next++;
+    }
+    return text;
 }
 
 QString LimitedToAnsi(const QString& text)

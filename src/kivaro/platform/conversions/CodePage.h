@@ -13,6 +13,10 @@ namespace Kivaro::Platform {
 KIVARO_EXPORT std::string ToAnsi(const QString& text);
 /// Each byte that begins no character becomes "?".
 KIVARO_EXPORT QString FromAnsi(const std::string& bytes);
+/// The same for the 8-bit form of `typed`, or of a text that holds it. The byte 0x5C stands for both the
+/// backslash and the yen sign: one after the other, these bytes become again what `typed` held there, and
+/// any further one is the backslash.
+KIVARO_EXPORT QString FromAnsi(const std::string& bytes, const QString& typed);
 /// The text with "?" for each character that the code page lacks. Unlike a conversion there and back, it
 /// does not turn the yen sign into the backslash that shares its byte.
 KIVARO_EXPORT QString LimitedToAnsi(const QString& text);

@@ -396,6 +396,25 @@ private Q_SLOTS:
         }
     }
 
+    void f2PutsTheCaretAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("alwaysOpen");
+        QTest::newRow("open editor") << true;
+        QTest::newRow("closed editor") << false;
+    }
+    void f2PutsTheCaretAtTheEnd()
+    {
+        QFETCH(bool, alwaysOpen);
+        Sheet s;
+        s.Grid.SetOptions(s.Grid.Options().setFlag(TSDBGrid::goAlwaysShowEditor, alwaysOpen));
+        s.Grid.SetField("Code", 1, "abc");
+        Clerk& clerk = s.Enter();
+        QCOMPARE(s.Grid.EditorMode(), alwaysOpen);
+        clerk.Press(Qt::Key_F2);
+        clerk.Type("d");
+        QCOMPARE(s.Grid.InplaceEditor()->text(), "abcd");
+    }
+
     void charactersAreFiltered()
     {
         Sheet s;

@@ -39,7 +39,10 @@ void TStringGrid::KeyDown(int& key, Qt::KeyboardModifiers shift)
 {
     Hosted::KeyDown(key, shift);
     if (key == Qt::Key_F2) {
+        // To go on typing after the text, not to replace it.
         ShowEditor();
+        if (EditorMode())
+            FEditor->end(false);
     } else if (Has(goRowSelect) && (key == Qt::Key_Left || key == Qt::Key_Right)) {
         SetLeftCol(LeftCol() + (std::exchange(key, 0) == Qt::Key_Left ? -1 : 1));
     } else if (const std::optional<TGridCoord> wish = TargetOf(key, shift)) {

@@ -1,5 +1,6 @@
 #include "Sheet.h"
 
+#include <kivaro/input/SEdit.h>
 #include <kivaro/shared/Globals.h>
 
 #include <QRandomGenerator>
@@ -344,14 +345,45 @@ private Q_SLOTS:
         clerk.Type("\n");
         QCOMPARE(s.Cursor(), QPoint(2, 1));
 
-        // Nor does one that ends a composition, or during which the cell changes.
-        FComposission = true;
-        clerk.Type("\n");
+        // Nor does one that ends a composition: the input method takes its press. Nor one during which
+        // the cell changes.
+        clerk.Compose("５");
+        clerk.Commit("5");
+        clerk.Release(Qt::Key_Return);
+        QCOMPARE(s.Cursor(), QPoint(2, 1));
         clerk.Hold(Qt::Key_Return);
         clerk.Commit("5");
         s.Grid.SetCells(2, 1, "6");
         clerk.Release(Qt::Key_Return);
         QCOMPARE(s.Cursor(), QPoint(2, 1));
+    }
+
+    void aReturnAfterAnEditsCompositionMoves_data()
+    {
+        QTest::addColumn<int>("clickedRow");
+        QTest::newRow("click on the current cell") << 1;
+        QTest::newRow("click on another cell") << 2;
+        QTest::newRow("Tab") << 0;
+    }
+    void aReturnAfterAnEditsCompositionMoves()
+    {
+        QFETCH(int, clickedRow);
+        Sheet s;
+        TSEdit name(&s.Form);
+        s.Form.layout()->addWidget(&name);
+        Clerk& clerk = s.Enter();
+        clerk.Click(name);
+        clerk.Compose("やまだ");
+        clerk.Commit("山田");
+        clerk.Release(Qt::Key_Return);
+        QCOMPARE(name.text(), "山田");
+
+        if (clickedRow > 0)
+            clerk.Click(*s.Grid.viewport(), s.Middle(1, clickedRow));
+        else
+            SetFocus(&s.Grid);
+        clerk.Type("A\n");
+        QCOMPARE(s.Cursor(), QPoint(2, std::max(clickedRow, 1)));
     }
 
     void aColumnCanSwitchTheInputMethodOff()

@@ -294,7 +294,6 @@ protected:
     void SetEditText(int col, int row, const QString& value) override;
     void DoEnter() override;
     void DoExit() override;
-    void FocusArrived(bool byMouse) override;
 
     bool WantsTab(Qt::KeyboardModifiers shift) const override;
     bool MovesOnRelease(int key, Qt::KeyboardModifiers shift) const override;

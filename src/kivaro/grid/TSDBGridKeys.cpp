@@ -193,7 +193,7 @@ void TSDBGrid::TabStep(Qt::KeyboardModifiers shift, bool onPress)
 bool TSDBGrid::ReturnDown(Qt::KeyboardModifiers shift)
 {
     FReturnIsSpent = false;
-    if (FComposission || EditorMode())
+    if (EditorMode())
         return false;
 
     const bool editing = Has(goEditing);
@@ -221,7 +221,9 @@ bool TSDBGrid::ReturnDown(Qt::KeyboardModifiers shift)
 /// Returns whether the application gets to see the release.
 bool TSDBGrid::ReturnUp()
 {
-    if (std::exchange(FComposission, false) || (InplaceEditor() && !EditorMode()))
+    // The Return that ends a composition never comes here: the input method keeps its press.
+    FComposission = false;
+    if (InplaceEditor() && !EditorMode())
         return false;
     // A cell that has changed since the press was being filled by this very stroke.
     if (StoreIfChanged(FKeyBuff, Cells(Col(), Row())))

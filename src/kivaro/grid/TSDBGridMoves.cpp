@@ -285,15 +285,6 @@ void TSDBGrid::DoEnter()
     SelectCell(Col(), Row());
 }
 
-void TSDBGrid::FocusArrived(bool byMouse)
-{
-    // The release of the key that brought the focus goes to the edit it came from. So that stroke is over
-    // as far as the grid is concerned, and the next Return is not the end of a composition.
-    if (!byMouse)
-        FComposission = false;
-    TStringGrid::FocusArrived(byMouse);
-}
-
 void TSDBGrid::DoExit()
 {
     FEnterring = false;

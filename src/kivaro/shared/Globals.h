@@ -12,7 +12,8 @@ namespace Kivaro {
 /// The edit or grid that the user is in, or null.
 KIVARO_EXPORT extern QPointer<QWidget> ApplicationComponent;
 
-/// Set by input-method activity in an edit, so that a grid ignores the Return that ends it.
+/// Set by input-method activity in an edit, and cleared by a Return in a grid. The grid needs it not:
+/// the Return that ends a composition reaches no control, since the input method keeps its press.
 KIVARO_EXPORT extern bool FComposission;
 
 /// Whether a grid has been created yet.

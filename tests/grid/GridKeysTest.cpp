@@ -391,15 +391,46 @@ private Q_SLOTS:
         for (const bool alwaysOpen : {true, false}) {
             Sheet s;
             s.Grid.SetOptions(s.Grid.Options().setFlag(TSDBGrid::goAlwaysShowEditor, alwaysOpen));
-            s.Column(2).SetImeMode(imDisable);
+            s.Column(1).SetImeMode(imHira);
+            s.Column(3).SetImeMode(imDisable);
             Clerk& clerk = s.Enter();
-            for (const bool enabled : {true, false, true}) {
+            for (const bool enabled : {true, false, false}) {
                 QInputMethodQueryEvent query(Qt::ImEnabled);
                 QCoreApplication::sendEvent(clerk.Focus(), &query);
                 QCOMPARE(query.value(Qt::ImEnabled).toBool(), enabled);
                 clerk.Type("\t");
             }
         }
+    }
+
+    void fullWidthCommitsTurnHalfWidthInTypedColumns_data()
+    {
+        QTest::addColumn<TSNumericType>("type");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("integer") << ntgInteger << "１２３"
+                                 << "123";
+        QTest::newRow("one digit") << ntgInteger << "５"
+                                   << "5";
+        QTest::newRow("currency") << ntgCurrency << "－１２"
+                                  << "-12";
+        QTest::newRow("date") << ntgDateymd << "２０１２．４．５"
+                              << "2012/4/5";
+        QTest::newRow("time") << ntgTimehm << "９：０５"
+                              << "9:05";
+        QTest::newRow("text") << ntgDontCare << "ＡＢ１"
+                              << "ＡＢ１";
+    }
+    void fullWidthCommitsTurnHalfWidthInTypedColumns()
+    {
+        QFETCH(TSNumericType, type);
+        QFETCH(QString, committed);
+        Sheet s;
+        s.Column(3).SetNumericType(type);
+        Clerk& clerk = s.Enter(3, 1);
+        clerk.Commit(committed);
+        QTEST(s.Grid.InplaceEditor()->text(), "typed");
+        QCOMPARE(s.Services.Beeps, 0);
     }
 
     void aRequiredFirstCellIsReadyForTyping()

@@ -298,6 +298,7 @@ protected:
     bool WantsTab(Qt::KeyboardModifiers shift) const override;
     bool MovesOnRelease(int key, Qt::KeyboardModifiers shift) const override;
     void EditorKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    QString CommittedText(const QString& text) const override;
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void KeyPress(char32_t& key) override;
     void KeyUp(int& key, Qt::KeyboardModifiers shift) override;

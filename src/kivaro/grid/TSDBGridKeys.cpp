@@ -8,6 +8,7 @@
 #include <kivaro/grid/logic/KeyFilter.h>
 #include <kivaro/platform/Services.h>
 #include <kivaro/shared/Globals.h>
+#include <kivaro/shared/Text.h>
 
 #include <QScopedValueRollback>
 
@@ -309,6 +310,12 @@ void TSDBGrid::DeleteUp()
         SetCells(Col(), Row(), {});
     if (EditorDiffersFromOldData())
         Q_EMIT OnChanged(this, Col(), Row());
+}
+
+// A clerk who leaves the input method on types full-width digits into a number, a date or a time.
+QString TSDBGrid::CommittedText(const QString& text) const
+{
+    return CurrentColumn().NumericType() == ntgDontCare ? text : ToHalfWidth(text);
 }
 
 void TSDBGrid::KeyPress(char32_t& key)

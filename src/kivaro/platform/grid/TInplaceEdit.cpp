@@ -3,6 +3,7 @@
 #include <kivaro/platform/grid/TStringGrid.h>
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 
 #include <limits>
 
@@ -19,9 +20,22 @@ TInplaceEdit::TInplaceEdit(TStringGrid& grid) : TCustomEdit(grid.viewport()), FG
 // Most desktop input methods ignore the hints.
 QVariant TInplaceEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    if (query == Qt::ImEnabled && FGrid.ImeMode() == imDisable)
+    if (query == Qt::ImEnabled && !FGrid.TakesInputMethod())
         return false;
     return TCustomEdit::inputMethodQuery(query);
+}
+
+void TInplaceEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString taken = FGrid.CommittedText(event->commitString());
+    if (taken == event->commitString()) {
+        TCustomEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent converted(event->preeditString(), event->attributes());
+    converted.setCommitString(taken, event->replacementStart(), event->replacementLength());
+    TCustomEdit::inputMethodEvent(&converted);
+    event->setAccepted(converted.isAccepted());
 }
 
 bool TInplaceEdit::IsForGrid(int key, Qt::KeyboardModifiers shift) const

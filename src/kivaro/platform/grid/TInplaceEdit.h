@@ -35,6 +35,7 @@ protected:
     /// The grid decides what is selected.
     void FocusArrived(bool /*byMouse*/) override {}
     void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     friend class TStringGrid;

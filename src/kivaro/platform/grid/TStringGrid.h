@@ -136,8 +136,8 @@ public:
     /// Whether the editor is open. It opens only while the grid has the focus.
     bool EditorMode() const { return FEditor && !FEditor->isHidden(); }
     void SetEditorMode(bool value);
-    /// What the editor asks of the input method. `imDisable` switches it off. Of the other modes, Qt can
-    /// pass on only whether Latin text is preferred.
+    /// What the editor asks of the input method. `imDisable` and `imClose` switch it off, so that keys
+    /// arrive as they are. Of the other modes, Qt can pass on only whether Latin text is preferred.
     TImeMode ImeMode() const { return FImeMode; }
     void SetImeMode(TImeMode value);
 
@@ -174,6 +174,8 @@ protected:
     virtual void SetEditText(int col, int row, const QString& value);
     /// `KeyDown` for a key that the editor keeps to itself.
     virtual void EditorKeyDown(int& key, Qt::KeyboardModifiers shift);
+    /// What the editor makes of the text that an input method commits, before it is typed.
+    virtual QString CommittedText(const QString& text) const { return text; }
     /// The text of a cell has changed, or with `AllColumns` any text from `row` downwards.
     virtual void CellsChanged(int col, int row) = 0;
     virtual void SizeChanged(int oldColCount, int oldRowCount) = 0;
@@ -242,6 +244,7 @@ private:
 
     // TStringGridEditor.cpp
     bool CanEdit() const { return Has(goEditing) && !Has(goRowSelect); }
+    bool TakesInputMethod() const { return FImeMode != imDisable && FImeMode != imClose; }
     bool EditorHasFocus() const { return FEditor && window()->focusWidget() == FEditor; }
     void UpdateInputMethod();
     void PlaceEditor();

@@ -56,7 +56,7 @@ void TStringGrid::SetImeMode(TImeMode value)
 void TStringGrid::UpdateInputMethod()
 {
     // The grid takes compositions itself only to open the editor with them.
-    setAttribute(Qt::WA_InputMethodEnabled, FImeMode != imDisable && CanEdit() && !Has(goAlwaysShowEditor));
+    setAttribute(Qt::WA_InputMethodEnabled, TakesInputMethod() && CanEdit() && !Has(goAlwaysShowEditor));
     setInputMethodHints(HintsOf(FImeMode));
     if (FEditor)
         FEditor->setInputMethodHints(HintsOf(FImeMode));

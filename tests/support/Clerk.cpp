@@ -5,8 +5,6 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
-#include <optional>
-
 Clerk::Clerk(QWidget& form) : FForm(&form)
 {
     form.show();
@@ -63,11 +61,12 @@ void Clerk::Type(const QString& text)
 
 void Clerk::Roll(const QString& text)
 {
-    std::optional<char32_t> down;
+    // The key that is still down; 0 for none.
+    char32_t down = 0;
     const auto lift = [&] {
-        if (down)
-            QTest::sendKeyEvent(QTest::Release, Window(), KeyOf(*down), TextOf(*down), Qt::NoModifier);
-        down.reset();
+        if (down != 0)
+            QTest::sendKeyEvent(QTest::Release, Window(), KeyOf(down), TextOf(down), Qt::NoModifier);
+        down = 0;
     };
     for (const char32_t character : text.toUcs4()) {
         // Two strokes of one key cannot overlap.

@@ -233,6 +233,28 @@ private Q_SLOTS:
         QCOMPARE(form.StoredName(), "abc");
     }
 
+    void FetchingCommitsTheWholeChain()
+    {
+        ScratchDatabase database;
+        BoundForm form(database);
+        form.CreateTable("A text, B text");
+        database.Run("insert into T values (1, 1, 'a', 'b')");
+        auto* a = form.Add<TSEdit>("A");
+        auto* loose = new TSEdit(&form.Form);
+        auto* b = form.Add<TSEdit>("B");
+        a->SetmvRight(loose);
+        loose->SetmvRight(b);
+        b->SetmvLeft(loose);
+        form.Bind();
+
+        // Bound to nothing, but in the chain of two edits that are filled, and so committed with them.
+        loose->setText("typed");
+        form.Show(1);
+        QCOMPARE(a->text() + b->text(), "ab");
+        QCOMPARE(loose->CancelBuff(), "typed");
+        QCOMPARE(a->CancelBuff() + b->CancelBuff(), "ab");
+    }
+
     void FindsControlsByFieldNameAndToolTip()
     {
         ScratchDatabase database;

@@ -42,6 +42,7 @@ struct ServerDatabase : ScratchDatabase {
     void CreateTable(const QString& columns, const QString& lock = "VER int default 1",
                      const QString& advance = "old.VER + 1")
     {
+        Run("set client_min_messages = warning");
         Run("drop table if exists T");
         Run("create table T (ID bigint primary key, " + lock + ", " + columns + ")");
         Run("create or replace function Advance() returns trigger language plpgsql as "

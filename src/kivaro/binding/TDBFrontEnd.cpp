@@ -2,6 +2,7 @@
 
 #include <kivaro/binding/BoundControls.h>
 #include <kivaro/binding/logic/SqlText.h>
+#include <kivaro/input/ChainedControl.h>
 #include <kivaro/platform/Services.h>
 #include <kivaro/shared/PFault.h>
 #include <kivaro/shared/Text.h>
@@ -25,8 +26,12 @@ bool TDBFrontEnd::Fetch(int row)
 {
     Reporting([&] {
         CheckDataSet();
-        for (int i = 0; i < ItemCount(); ++i)
-            FItems->GetItem(i)->Fetch(row);
+        {
+            // Each edit that gets its value would commit its whole chain.
+            const ChainCommits commits;
+            for (int i = 0; i < ItemCount(); ++i)
+                FItems->GetItem(i)->Fetch(row);
+        }
         for (int i = 0; i < ItemCount(); ++i)
             FItems->GetItem(i)->FinishFetch();
     });

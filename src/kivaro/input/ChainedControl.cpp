@@ -119,10 +119,56 @@ void ChainedControl::SetmvUndefined(QWidget* value)
         Spread(store);
 }
 
+namespace {
+
+/// The controls that have been committed while commits are held back, outermost holder first.
+int HeldCommits = 0;
+QList<QPointer<QWidget>> HeldOrigins;
+
+} // namespace
+
+ChainCommits::ChainCommits()
+{
+    ++HeldCommits;
+}
+
+ChainCommits::~ChainCommits()
+{
+    if (--HeldCommits > 0)
+        return;
+    const QList<QPointer<QWidget>> origins = std::exchange(HeldOrigins, {});
+    ChainedControl* first = origins.isEmpty() ? nullptr : ChainedControl::Of(origins.first());
+    // One number for all, so that each member is committed once however many origins reach it.
+    const quint16 number = first ? first->FCancelMode + 1 : 0;
+    for (const QPointer<QWidget>& origin : origins) {
+        if (ChainedControl* member = ChainedControl::Of(origin))
+            member->CommitReach(number);
+    }
+}
+
 void ChainedControl::CommitChain()
 {
-    const quint16 number = ++FCancelMode;
+    if (HeldCommits > 0) {
+        Commit(true);
+        if (!HeldOrigins.contains(FSelf))
+            HeldOrigins.append(FSelf);
+        return;
+    }
+    ++FCancelMode;
     Commit(true);
+    CommitNeighbours(FCancelMode);
+}
+
+void ChainedControl::CommitReach(quint16 number)
+{
+    if (!StoreIfChanged(FCancelMode, number))
+        return;
+    Commit(false);
+    CommitNeighbours(number);
+}
+
+void ChainedControl::CommitNeighbours(quint16 number)
+{
     Spread([number](ChainedControl& member) {
         if (!StoreIfChanged(member.FCancelMode, number))
             return false;

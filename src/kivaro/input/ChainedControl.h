@@ -24,6 +24,18 @@ enum TMoveDirection : quint16 {
 /// With `countTabSheets`, a page of a QTabWidget counts as visible also while another is in front.
 KIVARO_EXPORT bool IsControlShowing(const QWidget* control, bool countTabSheets);
 
+/// While one lives, a committed edit or combo box commits itself alone, and what it would have committed
+/// along its chain waits until the last one ends: then each member of those chains is committed once.
+/// Filling a form's chained fields one by one thus walks each chain once, not once a field.
+class KIVARO_EXPORT ChainCommits
+{
+    Q_DISABLE_COPY_MOVE(ChainCommits)
+
+public:
+    ChainCommits();
+    ~ChainCommits();
+};
+
 /// What makes an edit or a combo box a member of a focus chain.
 ///
 /// Each member names its neighbours in four directions. Return, Tab and the arrows move the focus along
@@ -138,6 +150,12 @@ protected:
     bool FRefusedMove = false;
 
 private:
+    friend class ChainCommits;
+
+    /// Commits, once each, this control and all that can be reached from it that `number` has not reached.
+    void CommitReach(quint16 number);
+    void CommitNeighbours(quint16 number);
+
     void SetLink(TMoveDirection direction, QWidget* value);
     QString LinkName(TMoveDirection direction) const;
     void SetLinkName(TMoveDirection direction, const QString& name);

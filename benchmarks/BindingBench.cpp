@@ -6,6 +6,8 @@
 #include <QDataWidgetMapper>
 #include <QSqlTableModel>
 
+#include <cstdio>
+
 using namespace Kivaro;
 using namespace Kivaro::Platform;
 
@@ -19,20 +21,42 @@ QString FieldName(int index)
     return QString("F%1").arg(index);
 }
 
-/// A table in memory with a key, a lock field that a trigger advances, and one record.
-QSqlDatabase CreateDatabase(const QString& name)
+/// A table with a key, a lock field that a trigger advances, and one record: in memory, or on the PostgreSQL
+/// server that PGHOST names.
+QSqlDatabase CreateDatabase(const QString& name, const QString& driver = "QSQLITE")
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
-    database.setDatabaseName(":memory:");
+    QSqlDatabase database = QSqlDatabase::addDatabase(driver, name);
+    const bool isSqlite = driver == "QSQLITE";
+    if (isSqlite)
+        database.setDatabaseName(":memory:");
     QString columns = "ID integer primary key, VER int default 1";
     for (int i = 0; i < FieldCount; ++i)
         columns += ", " + FieldName(i) + (i % 2 == 0 ? " varchar(20) default '東京都'" : " int default 1234");
 
     TADOConnection connection(database);
-    connection.Execute("create table T (" + columns + ")");
-    connection.Execute("create trigger Advance after update on T begin update T set VER = old.VER + 1; end");
-    connection.Execute("insert into T (ID) values (1)");
+    const QString table = isSqlite ? "T" : name;
+    if (!isSqlite) {
+        connection.Execute("set client_min_messages = warning");
+        connection.Execute("drop table if exists " + table);
+    }
+    connection.Execute("create table " + table + " (" + columns + ")");
+    if (isSqlite) {
+        connection.Execute(
+            "create trigger Advance after update on T begin update T set VER = old.VER + 1; end");
+    } else {
+        connection.Execute("create or replace function Advance() returns trigger language plpgsql as "
+                           "'begin new.VER := old.VER + 1; return new; end'");
+        connection.Execute("create trigger Advance before update on " + table +
+                           " for each row execute function Advance()");
+    }
+    connection.Execute("insert into " + table + " (ID) values (1)");
     return database;
+}
+
+/// The name of the table that `CreateDatabase` made.
+QString TableOf(const QSqlDatabase& database)
+{
+    return database.driverName() == "QSQLITE" ? "T" : database.connectionName();
 }
 
 /// Both forms have the same task: read the record afresh, show it, take five changes and write them.
@@ -68,14 +92,15 @@ struct FrontEndForm : Form {
         }
         Record.SetConnection(&Connection);
         Writer.SetConnection(&Connection);
-        Record.SQL() = {"select * from T where ID = 1"};
+        Record.SQL() = {"select * from " + TableOf(database) + " where ID = 1"};
         Record.Open();
-        FrontEnd.SetTableName("T");
+        FrontEnd.SetTableName(TableOf(database));
         FrontEnd.SetDataSet(&Record);
         FrontEnd.SetQuery(&Writer);
         FrontEnd.SetAutoSetup(true);
-        FrontEnd.SetKey("ID");
-        FrontEnd.SetExclusiveField("VER");
+        // A server spells the names in its own case.
+        FrontEnd.SetKey(Record.Fields(0)->FieldName());
+        FrontEnd.SetExclusiveField(Record.Fields(1)->FieldName());
     }
 
     void Edit()
@@ -95,7 +120,7 @@ struct FrontEndForm : Form {
 struct MapperForm : Form {
     explicit MapperForm(const QSqlDatabase& database) : Model(nullptr, database)
     {
-        Model.setTable("T");
+        Model.setTable(TableOf(database));
         Model.setFilter("ID = 1");
         Mapper.setModel(&Model);
         Mapper.setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
@@ -141,7 +166,17 @@ void Run()
         FrontEndForm form(CreateDatabase(chained ? "chained" : "unchained"), chained);
         Bench::Report(chained ? "the same, the edits chained" : "fetch 30 fields, change 5, post",
                       "QDataWidgetMapper", Bench::Measure([&] { form.Edit(); }, [&] { mapper.Edit(); }),
-                      chained ? 0 : 2);
+                      chained ? 1.2 : 2);
+    }
+
+    if (qEnvironmentVariableIsEmpty("PGHOST")) {
+        std::printf("  (no PostgreSQL server: PGHOST is not set)\n");
+    } else {
+        // Each form has a table of its own on the server.
+        MapperForm serverMapper(CreateDatabase("bench_mapper", "QPSQL"));
+        FrontEndForm serverForm(CreateDatabase("bench_front_end", "QPSQL"), true);
+        Bench::Report("the same on PostgreSQL", "QDataWidgetMapper on it",
+                      Bench::Measure([&] { serverForm.Edit(); }, [&] { serverMapper.Edit(); }), 0);
     }
 
     WideForm wide(500);

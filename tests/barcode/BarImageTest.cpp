@@ -180,16 +180,39 @@ private Q_SLOTS:
         OpenBarImage image;
         QStringList log;
         LogEvents(image, log);
-        for (const char* text : {"123\r\n456", "123\n789", "\r\n456"}) {
+        for (const char* text : {"123\r\n456", "123\r\n789", "\r\n456"}) {
             Clipboard().setText(text);
             image.PasteFromClipboard();
             QCOMPARE(image.Caption(), "123");
         }
         QCOMPARE(log.join(' '), "change paint painted changed");
 
-        Clipboard().setText(QString(300, '1'));
-        image.PasteFromClipboard();
-        QCOMPARE(image.Caption(), QString(256, '1'));
+        // Only CR LF ends the line, and the caption holds 256 bytes of code page 932, whole characters.
+        const QString kanji(200, u'漢');
+        const std::pair<QString, QString> cuts[] = {
+            {"1\n2\r3\r\n4", "1\n2\r3"},
+            {QString(300, '1'), QString(256, '1')},
+            {kanji, kanji.left(128)},
+            {'1' + kanji, '1' + kanji.left(127)},
+            {"¥" + QString("😀").repeated(300), "¥" + QString(255, '?')}};
+        for (const auto& [text, caption] : cuts) {
+            Clipboard().setText(text);
+            image.PasteFromClipboard();
+            QCOMPARE(image.Caption(), caption);
+        }
+    }
+
+    void onlyAnotherSymbolFontRedraws()
+    {
+        TCBarImage image;
+        const QSignalSpy drawings(&image, &TCBarImage::OnPaintBar);
+        image.SetSymbolFont(image.SymbolFont());
+        QCOMPARE(drawings.size(), 0);
+        QFont font = image.SymbolFont();
+        font.setPixelSize(30);
+        image.SetSymbolFont(font);
+        QCOMPARE(drawings.size(), 2); // for the font, and once more for the text that shows it
+        QCOMPARE(image.SymbolFont(), font);
     }
 
     void watchingTheClipboard()

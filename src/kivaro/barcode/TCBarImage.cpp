@@ -123,6 +123,8 @@ void TCBarImage::SetGuideBottomAlignment(TAlignment value)
 
 void TCBarImage::SetSymbolFont(const QFont& value)
 {
+    if (value == FSymbolFont)
+        return;
     const QPointer alive(this);
     SetAndDraw(FSymbolFont, value);
     if (alive && FSymbolDisp)

@@ -220,7 +220,8 @@ protected:
     /// Rewrite the caption of a drawn UPC symbol in its short or its long form.
     virtual void RepaintUPCA2E() { RewriteUPC(Bars::UPCA2E); }
     virtual void RepaintUPCE2A() { RewriteUPC(Bars::UPCE2A); }
-    /// Takes the first line of the clipboard's text as the caption, 256 characters at most.
+    /// Takes the clipboard's text up to its first CR LF as the caption, as much of it as fits in 256 bytes
+    /// of code page 932.
     virtual void PasteFromClipboard();
 
     // Each of these raises the event of its name.

@@ -25,9 +25,10 @@ void TCBarImage::CopyClipbord()
 
 void TCBarImage::PasteFromClipboard()
 {
-    constexpr int maxLength = 256;
-    const QString text = QGuiApplication::clipboard()->text().replace("\r\n", "\n");
-    const QString line = text.left(text.indexOf('\n')).left(maxLength);
+    // The length counts in the caption's 8-bit form, where a full-width character takes two bytes.
+    constexpr std::size_t maxBytes = 256;
+    const QString text = QGuiApplication::clipboard()->text();
+    const QString line = LeftInAnsi(text.left(text.indexOf("\r\n")), maxBytes);
     if (!line.isEmpty() && ToAnsi(line) != FInput.Caption)
         SetCaption(line);
 }

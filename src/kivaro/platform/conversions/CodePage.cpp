@@ -72,6 +72,19 @@ QString FromAnsi(const std::string& bytes, const QString& typed)
     return text;
 }
 
+QString LeftInAnsi(const QString& text, std::size_t bytes)
+{
+    std::u32string characters = text.toStdU32String();
+    std::size_t kept = 0;
+    for (std::size_t used = 0; kept < characters.size(); ++kept) {
+        used += Convert<char>(Ansi, Wide, std::u32string{characters[kept]}).size();
+        if (used > bytes)
+            break;
+    }
+    characters.resize(kept);
+    return QString::fromStdU32String(characters);
+}
+
 QString LimitedToAnsi(const QString& text)
 {
     std::u32string characters = text.toStdU32String();

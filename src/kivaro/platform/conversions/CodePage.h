@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 
 /// The 8-bit form of a text. It is always code page 932 (Shift-JIS), whatever the process's locale.
@@ -17,6 +18,8 @@ KIVARO_EXPORT QString FromAnsi(const std::string& bytes);
 /// backslash and the yen sign: one after the other, these bytes become again what `typed` held there, and
 /// any further one is the backslash.
 KIVARO_EXPORT QString FromAnsi(const std::string& bytes, const QString& typed);
+/// The longest start of `text` whose 8-bit form has no more than `bytes` bytes. No character is split.
+KIVARO_EXPORT QString LeftInAnsi(const QString& text, std::size_t bytes);
 /// The text with "?" for each character that the code page lacks. Unlike a conversion there and back, it
 /// does not turn the yen sign into the backslash that shares its byte.
 KIVARO_EXPORT QString LimitedToAnsi(const QString& text);

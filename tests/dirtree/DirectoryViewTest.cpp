@@ -160,6 +160,52 @@ private Q_SLOTS:
         QTEST(tree.Directory(), "directory");
     }
 
+    void everyFolderShownIsFoundByItsLocalPath_data()
+    {
+        QTest::addColumn<int>("types");
+        using D = TDirectoryView;
+        QTest::newRow("fixed") << int(D::dtDRIVE_FIXED);
+        QTest::newRow("fixed and RAM") << int(D::dtDRIVE_FIXED | D::dtDRIVE_RAMDISK);
+        QTest::newRow("fixed and shares") << int(D::dtDRIVE_FIXED | D::dtDRIVE_SHAREFOLDER);
+        QTest::newRow("removable and remote") << int(D::dtDRIVE_REMOVABLE | D::dtDRIVE_REMOTE);
+        QTest::newRow("all") << 63;
+    }
+
+    void everyFolderShownIsFoundByItsLocalPath()
+    {
+        QFETCH(int, types);
+        ScratchDrive drive(
+            {"Orders/2024/", "tmp/work/", "home/sato/Documents/", "media/usb/Photos/", "mnt/sales/Plans/"});
+        drive.Mount("c/tmp", TDriveKind::RamDisk);
+        drive.Mount("c/home", TDriveKind::Remote);
+        drive.Mount("c/media/usb", TDriveKind::Removable);
+        drive.Mount("c/mnt/sales", TDriveKind::Remote, "\\\\tokyo\\sales", "hq");
+        TDirectoryView tree;
+        tree.SetDriveType(TDirectoryView::TDriveTypes::fromInt(types));
+        tree.SetActive(true);
+
+        QStringList shown;
+        const std::function<void(TTreeNode*, int)> walk = [&](TTreeNode* node, int depth) {
+            tree.SetSelected(node);
+            shown.append(ToLocalPath(tree.Directory()));
+            node->setExpanded(true);
+            for (int i = 0; depth < 3 && i < node->childCount(); ++i)
+                walk(TTreeNode::Of(node->child(i)), depth + 1);
+        };
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            walk(TTreeNode::Of(tree.topLevelItem(i)), 0);
+        QVERIFY(shown.contains(drive.Path("c/media/usb/Photos/")));
+
+        const QList<TDriveKind> kinds = DirectoryView::DriveKinds(tree.DriveType());
+        for (const QString& local : std::as_const(shown)) {
+            const QString path = ToDrivePath(local, kinds);
+            TTreeNode* node = tree.ExpandDirectory(path);
+            QVERIFY2(node, qPrintable(local + " as " + path));
+            tree.SetSelected(node);
+            QCOMPARE(ToLocalPath(tree.Directory()), local);
+        }
+    }
+
     void selectingSearchesTheFolder()
     {
         ScratchDrive drive({"Data/b.txt", "Data/A.TXT", "Data/x;y.ini", "Data/.rc", "Empty/"});

@@ -200,14 +200,20 @@ not a line of the table
                                                      {"C:\\Home\\new.txt", "c/Home/new.txt"},
                                                      {"C:\\a⧵b", "c/a\\b"},
                                                      {"C:\\usb2", "c/usb2"},
-                                                     {"D:\\x", "c/usb/x"}};
+                                                     {"C:\\usb\\x", "c/usb/x"}};
         for (const auto& [drivePath, entry] : pairs) {
             QCOMPARE(ToLocalPath(drivePath), drive.Path(entry));
             QCOMPARE(ToDrivePath(drive.Path(entry)), drivePath);
         }
         QCOMPARE(ToLocalPath("c:\\HOME\\New"), drive.Path("c/Home/New"));
         QCOMPARE(ToLocalPath(R"(\\TOKYO\SALES\a.txt)"), drive.Path("share/a.txt"));
-        QCOMPARE(ToDrivePath(drive.Path("c/usb")), "D:\\");
+        // A drive of a kind that is listed names what lies on it.
+        QCOMPARE(ToLocalPath("D:\\x"), drive.Path("c/usb/x"));
+        QCOMPARE(ToDrivePath(drive.Path("c/usb/x"), {TDriveKind::Removable}), "D:\\x");
+        QCOMPARE(ToDrivePath(drive.Path("c/usb"), {TDriveKind::Removable}), "D:\\");
+        QCOMPARE(ToDrivePath(drive.Path("c/usb"), {TDriveKind::Remote}), "C:\\usb");
+        QCOMPARE(ToDrivePath(drive.Path("share/a.txt"), {TDriveKind::Remote}), "E:\\a.txt");
+        QCOMPARE(ToDrivePath(drive.Path("share/a.txt")), "");
 
         for (const char* nowhere : {"", "Q:\\etc", "\\etc", "/etc", R"(\\tokyo)", "C:\\\uF08E\uF0F3"})
             QCOMPARE(ToLocalPath(nowhere), "");

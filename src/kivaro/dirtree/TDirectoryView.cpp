@@ -261,6 +261,16 @@ TTreeNode* TDirectoryView::ExpandChildPath(TTreeNode* node, const QStringList& f
     return node;
 }
 
+QList<TDriveKind> DirectoryView::DriveKinds(TDirectoryView::TDriveTypes types)
+{
+    QList<TDriveKind> kinds;
+    for (const RootKind& kind : RootKinds) {
+        if (types.testFlag(kind.ListedBy))
+            kinds.append(kind.Kind);
+    }
+    return kinds;
+}
+
 } // namespace Kivaro
 
 #include "moc_TDirectoryView.cpp"

@@ -2,6 +2,7 @@
 
 #include <kivaro/platform/controls/TCustomTreeView.h>
 #include <kivaro/platform/drives/Folder.h>
+#include <kivaro/platform/drives/MountTable.h>
 
 namespace Kivaro {
 
@@ -139,5 +140,15 @@ private:
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TDirectoryView::TDriveTypes)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TDirectoryView::TAttributes)
+
+namespace DirectoryView {
+
+/// The kinds of drive that a tree of these drive types lists, so that a local path gets the name under which
+/// that tree shows it:
+///
+///     tree->ExpandDirectory(Platform::ToDrivePath(path, DirectoryView::DriveKinds(tree->DriveType())));
+KIVARO_EXPORT QList<Platform::TDriveKind> DriveKinds(TDirectoryView::TDriveTypes types);
+
+} // namespace DirectoryView
 
 } // namespace Kivaro

@@ -25,28 +25,30 @@ QString ToLocalPath(const QString& drivePath)
     return QString::fromUtf8(drivePath.endsWith(u'\\') ? WithSlash(path) : path);
 }
 
-QString ToDrivePath(const QString& localPath)
+QString ToDrivePath(const QString& localPath, const QList<TDriveKind>& listed)
 {
     if (localPath.isEmpty())
         return {};
     const QByteArray path = WithSlash(QDir::cleanPath(QDir::current().absoluteFilePath(localPath)).toUtf8());
 
-    QChar nearest;
+    QChar root;
     qsizetype rootLength = 0;
     for (const auto& [letter, mount] : Drives()) {
-        const QByteArray root = WithSlash(mount.MountPoint);
-        if (!letter.isNull() && root.size() > rootLength && path.startsWith(root)) {
-            nearest = letter;
-            rootLength = root.size();
+        const QByteArray mountPoint = WithSlash(mount.MountPoint);
+        // C: holds all folders, and shows those of the drives that are not listed.
+        const bool isListed = letter == u'C' || (!letter.isNull() && listed.contains(mount.Kind));
+        if (isListed && mountPoint.size() > rootLength && path.startsWith(mountPoint)) {
+            root = letter;
+            rootLength = mountPoint.size();
         }
     }
-    if (nearest.isNull())
+    if (root.isNull())
         return {};
 
     QString below = DecodeFileName(path.sliced(rootLength)).replace(u'/', u'\\');
     if (!localPath.endsWith(u'/'))
         below.chop(1);
-    return QString(nearest) + QStringLiteral(":\\") + below;
+    return QString(root) + QStringLiteral(":\\") + below;
 }
 
 } // namespace Kivaro::Platform

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <kivaro/Export.h>
-
-#include <QString>
+#include <kivaro/platform/drives/MountTable.h>
 
 /// Conversions between the drive paths that the components speak and the local paths that Qt opens.
 ///
@@ -19,8 +17,11 @@ namespace Kivaro::Platform {
 /// a path. `Folder::At(path).LocalPath()` gives its bytes.
 KIVARO_EXPORT QString ToLocalPath(const QString& drivePath);
 
-/// "/home/data/" gives `C:\home\data\`, on the drive that is mounted nearest to it. A relative path starts
-/// at the current folder. Empty when the path lies on no drive.
-KIVARO_EXPORT QString ToDrivePath(const QString& localPath);
+/// The name under which a tree that lists the drives of the kinds `listed` shows a folder: "/home/data/"
+/// gives `C:\home\data\`. The folder is named from the nearest mount that is such a drive, as in `D:\x`, and
+/// otherwise from C:, below which the tree shows every folder. A relative path starts at the current folder.
+/// Empty when the path lies on no drive.
+KIVARO_EXPORT QString ToDrivePath(const QString& localPath,
+                                  const QList<TDriveKind>& listed = {TDriveKind::Fixed});
 
 } // namespace Kivaro::Platform

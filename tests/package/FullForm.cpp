@@ -3,6 +3,7 @@
 #include "Designer.h"
 #include "Values.h"
 
+#include <kivaro/barcode/CBarCode.h>
 #include <kivaro/platform/forms/Palette.h>
 #include <kivaro/platform/forms/TCollection.h>
 #include <kivaro/shared/KvTypeDef.h>
@@ -147,4 +148,20 @@ void DesignFullForm(Designer& designer, FullFormVariant variant)
         widgets.append(designer.Drop(entry.Class->className(), nullptr, Pictures(*entry.Class)));
     for (QWidget* widget : std::as_const(widgets))
         EditEverything(designer, widget, variant);
+}
+
+void DesignImageForm(Designer& designer)
+{
+    // Code 128 cannot start "ABC" in its set C, and takes another start: the drawing depends on the caption
+    // and the start alike, whichever comes first.
+    QWidget* bar = designer.Drop(Kivaro::TCBarImage::staticMetaObject.className());
+    designer.Set(bar, "BarType", Kivaro::TCBarImage::btCODE128);
+    designer.Type(bar, "Caption", "ABC", Designer::PressReturn);
+    designer.Set(bar, "StartChar", QChar(u'c'));
+    QWidget* jan = designer.Drop(Kivaro::TCBarImage::staticMetaObject.className());
+    designer.Set(jan, "BarType", Kivaro::TCBarImage::btJAN);
+    designer.Type(jan, "Caption", "490123456789", Designer::PressReturn);
+    QWidget* qr = designer.Drop(Kivaro::TCQRImage::staticMetaObject.className());
+    designer.Type(qr, "Caption", "01234567", Designer::PressReturn);
+    designer.Set(qr, "CellSize", 3);
 }

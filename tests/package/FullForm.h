@@ -8,3 +8,6 @@ enum FullFormVariant { AsSaved, AllTranslated, NoneTranslated };
 
 /// Drops every component of the palette on the form and gives each stored property a new value.
 void DesignFullForm(Designer& designer, FullFormVariant variant);
+
+/// A barcode and a QR code with captions that they can draw, in settings where the order of loading shows.
+void DesignImageForm(Designer& designer);

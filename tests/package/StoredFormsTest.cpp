@@ -5,8 +5,10 @@
 #include "ui_AllTranslatedForm.h"
 #include "ui_AsSavedForm.h"
 #include "ui_HandWritten.h"
+#include "ui_ImageForm.h"
 #include "ui_NoneTranslatedForm.h"
 
+#include <kivaro/barcode/CBarCode.h>
 #include <kivaro/platform/forms/Palette.h>
 #include <support/RecordedServices.h>
 
@@ -56,12 +58,12 @@ class StoredFormsTest : public QObject
             const RecordedServices refusals;
             Designer designer;
             DesignFullForm(designer, variant);
-            designed = ValuesOf(*designer.Form());
+            designed = SeenOf(*designer.Form());
             NoteChanges(*designer.Form());
         }
         QStringList failures;
         ForEachLoader<Compiled>(name, [&](const char* loader, QWidget& form) {
-            if (const QString lost = Differences(ValuesOf(form), designed); !lost.isEmpty()) {
+            if (const QString lost = Differences(SeenOf(form), designed); !lost.isEmpty()) {
                 qWarning("%s through %s:\n%s", qPrintable(name), loader, qPrintable(lost));
                 failures.append(loader);
             }
@@ -93,6 +95,30 @@ private Q_SLOTS:
         CheckFullForm<Ui::NoneTranslatedForm>(NoneTranslated, "NoneTranslatedForm");
         // A property that stayed at its default would have survived without being stored.
         QCOMPARE(FEverChanged.keys(false).join(' '), "");
+    }
+
+    void ImagesAreDrawnAlikeWhicheverWayTheyAreLoaded()
+    {
+        Values designed;
+        {
+            Designer designer;
+            DesignImageForm(designer);
+            designed = SeenOf(*designer.Form());
+        }
+        QVERIFY(designed.value("qrImage.Picture").startsWith("87x87 "));
+        QVERIFY(!designed.value("barImage.Symbol").isEmpty());
+        ForEachLoader<Ui::ImageForm>("ImageForm", [&](const char* loader, QWidget& form) {
+            QVERIFY2(Differences(SeenOf(form), designed).isEmpty(),
+                     qPrintable(loader + (": " + Differences(SeenOf(form), designed))));
+        });
+
+        // A caption is no text to translate, so a change of language leaves the program's own.
+        QWidget form;
+        Ui::ImageForm ui;
+        ui.setupUi(&form);
+        ui.qrImage->SetCaption("ORDER-1");
+        ui.retranslateUi(&form);
+        QCOMPARE(ui.qrImage->Caption(), "ORDER-1");
     }
 
     void HandWrittenFormIsReadInItsOrder()

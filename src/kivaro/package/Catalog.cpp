@@ -40,6 +40,9 @@ bool IsText(const QMetaObject& type, const QMetaProperty& property)
     // The binding's items are a collection. Elsewhere they are captions.
     if (NameOf(property) == u"Items")
         return ShortNameOf(type) != u"TDBFrontEnd";
+    // What an image encodes is data: a translation would draw another code.
+    if (NameOf(property) == u"Caption")
+        return ShortNameOf(type) != u"TCQRImage" && ShortNameOf(type) != u"TCBarImage";
     static const QStringList texts{"Caption", "GStrings", "Guide", "GuideBottom", "GuideTop"};
     return texts.contains(NameOf(property));
 }

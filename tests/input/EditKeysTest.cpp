@@ -4,6 +4,8 @@
 #include "support/Clerk.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -294,7 +296,123 @@ private Q_SLOTS:
         QCOMPARE(form.a.text(), "𠮷田");
         clerk.Type("\n");
         clerk.Commit("1円２3");
-        QCOMPARE(form.b.text(), "13");
+        QCOMPARE(form.b.text(), "123");
+    }
+
+    void fullWidthDigitsAndSignsAreTakenHalfWidth_data()
+    {
+        QTest::addColumn<TNumericType>("type");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("integer") << ntInteger << "１２３"
+                                 << "123";
+        QTest::newRow("decimal") << ntExtend << "－１．５"
+                                 << "-1.5";
+        QTest::newRow("date") << ntDateymd << "２０１２／４．５"
+                              << "2012/4/5";
+        QTest::newRow("time") << ntTimehm << "９：３０"
+                              << "9:30";
+        QTest::newRow("untyped") << ntDontCare << "１２３"
+                                 << "１２３";
+    }
+
+    void fullWidthDigitsAndSignsAreTakenHalfWidth()
+    {
+        QFETCH(TNumericType, type);
+        QFETCH(QString, committed);
+        ChainForm form;
+        MakeNumeric(form.a, type, 999, 1);
+        form.a.SetMinValue(-9);
+        Clerk clerk(form);
+        clerk.Compose(committed);
+        clerk.Commit(committed);
+        QTEST(form.a.text(), "text");
+    }
+
+    void aClosedInputMethodStaysOut()
+    {
+        ChainForm form;
+        TSComboBox combo(&form);
+        form.layout()->addWidget(&combo);
+        Clerk clerk(form);
+        const auto acceptsInputMethod = [] {
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+            return query.value(Qt::ImEnabled).toBool();
+        };
+        QVERIFY(acceptsInputMethod());
+        for (const TImeMode mode : {imClose, imDisable}) {
+            form.a.SetImeMode(mode);
+            QVERIFY(!acceptsInputMethod());
+            form.a.setReadOnly(true);
+            form.a.setReadOnly(false);
+            QVERIFY(!acceptsInputMethod());
+        }
+        form.a.SetImeMode(imHira);
+        QVERIFY(acceptsInputMethod());
+
+        combo.SetImeMode(imClose);
+        clerk.Click(combo);
+        QVERIFY(!acceptsInputMethod());
+        combo.SetImeMode(imOpen);
+        QVERIFY(acceptsInputMethod());
+    }
+
+    void aCommitGoesOnWhereAFullFieldLeads_data()
+    {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("one each") << QList{1, 1, 1, 1} << "ｱｲｳ"
+                                  << "ｱ|ｲ|ｳ|"
+                                  << "d";
+        QTest::newRow("full widths count twice") << QList{6, 6, 6, 6} << "あいう"
+                                                 << "あいう|||"
+                                                 << "b";
+        QTest::newRow("one that does not fit") << QList{5, 4, 4, 4} << "あいう"
+                                               << "あい|う||"
+                                               << "b";
+        QTest::newRow("one that fits nowhere") << QList{1, 1, 1, 1} << "あ"
+                                               << "|||"
+                                               << "b";
+    }
+
+    void aCommitGoesOnWhereAFullFieldLeads()
+    {
+        QFETCH(QList<int>, lengths);
+        QFETCH(QString, committed);
+        ChainForm form;
+        const QList edits{&form.a, &form.b, &form.c, &form.d};
+        for (int i = 0; i < edits.size(); ++i) {
+            edits[i]->SetMaxLength(lengths[i]);
+            edits[i]->SetMoveFullChar(true);
+        }
+        QSignalSpy readings(&form.a, &TSEdit::OnCompositionStr);
+        Clerk clerk(form);
+        clerk.Compose("あいう");
+        clerk.Commit(committed);
+        QTEST(QStringList({form.a.text(), form.b.text(), form.c.text(), form.d.text()}).join('|'), "texts");
+        QTEST(clerk.Focus()->objectName(), "focus");
+        QCOMPARE(readings.size(), 1);
+    }
+
+    void eventsTellOnlyWhatTheEditKeeps()
+    {
+        ChainForm form;
+        form.a.SetMaxLength(6);
+        QStringList changes;
+        connect(&form.a, &TSEdit::OnChange, [&] { changes.append(form.a.text()); });
+        QSignalSpy readings(&form.a, &TSEdit::OnCompositionStr);
+        Clerk clerk(form);
+        clerk.Compose("やまだ");
+        clerk.Commit("ヤマダ");
+        clerk.Compose("しょう");
+        clerk.Commit("商");
+        clerk.Type("x");
+        QCOMPARE(form.a.text(), "ヤマダ");
+        QCOMPARE(changes, QStringList({"ヤ", "ヤマ", "ヤマダ"}));
+        QCOMPARE(readings.size(), 1);
     }
 };
 

@@ -154,19 +154,25 @@ void TCEdit::Change()
 {
     const bool uncut = std::exchange(FWritingUncut, false);
     FZeroForEmpty = false;
+    const QString previous = std::exchange(FTextBefore, text());
     if (inChange)
         return;
     const QScopedValueRollback guard(inChange, true);
+    // Cut first, so that `OnChange` tells only what the edit keeps. What did not fit changes nothing.
+    if (!uncut && CutToMaxLength() && text() == previous)
+        return;
     const QString reported = text();
     TCustomEdit::Change();
     if (!uncut || text() != reported)
         CutToMaxLength();
 }
 
-void TCEdit::CutToMaxLength()
+bool TCEdit::CutToMaxLength()
 {
-    if (MaxLength() > 0 && HalfWidthLength(text()) > MaxLength())
-        setText(CutToHalfWidth(text(), MaxLength()));
+    if (MaxLength() <= 0 || HalfWidthLength(text()) <= MaxLength())
+        return false;
+    setText(CutToHalfWidth(text(), MaxLength()));
+    return true;
 }
 
 /// Shows a text from the program. A number is never cut, since that would make it another number.
@@ -312,11 +318,23 @@ void TCEdit::inputMethodEvent(QInputMethodEvent* event)
         FReading.Follow({});
     FReading.Follow(event->preeditString());
 
-    TCustomEdit::inputMethodEvent(event);
+    const QPointer alive(this);
+    const QString before = text();
+    if (commits && NumericType() != ntDontCare) {
+        // An input method that is left on gives full-width digits and signs.
+        QInputMethodEvent halfWidth(event->preeditString(), event->attributes());
+        halfWidth.setCommitString(ToHalfWidth(event->commitString()), event->replacementStart(),
+                                  event->replacementLength());
+        TCustomEdit::inputMethodEvent(&halfWidth);
+    } else {
+        TCustomEdit::inputMethodEvent(event);
+    }
     if (!entered || !composing)
         return;
     FComposission = true;
-    if (!reading.isEmpty())
+    // A commit that the edit refused whole has not been entered, and so has no reading either.
+    const bool taken = !alive || text() != before || !Focused();
+    if (!reading.isEmpty() && taken)
         Guarded([&] { Q_EMIT entered->OnCompositionStr(entered, reading); });
 }
 

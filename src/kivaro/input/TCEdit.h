@@ -264,7 +264,7 @@ private:
     void ShowText(const QString& value);
     void ShowUncut(const QString& value);
     void ShowForEditing(const QString& number);
-    void CutToMaxLength();
+    bool CutToMaxLength();
     bool IsRightAligned() const { return Alignment() == Platform::taRightJustify; }
     void KeepCaretAtEnd();
     int FrameSize() const;
@@ -281,7 +281,7 @@ private:
     void CheckChr(const QString& text, char32_t& key);
     bool ClearOnFirstPress();
     void ReplaceZeroForEmpty();
-    bool WouldBeFull() const;
+    int WidthWith(char32_t key) const;
     void LeaveFullField();
 
     SEdit::ValueType FType;
@@ -289,6 +289,8 @@ private:
     Platform::Reference<Platform::TDataSet> FDataSet;
     QString FFieldName;
     QString FCancelBuff;
+    /// The text as the last change left it.
+    QString FTextBefore;
     TErrorType FErrorType = erNone;
     int FDisplayWidth = 0;
     bool FAutoSize = true;

@@ -143,8 +143,18 @@ void TCEdit::KeyPress(char32_t& key)
     if (key == 0)
         return;
 
+    if (!FMoveFullChar || key == U'~') {
+        SetModified(true);
+        return;
+    }
+    const int width = WidthWith(key);
+    if (MaxLength() > 0 && width > MaxLength()) {
+        // It does not fit. The move leaves it to be typed where the focus goes.
+        LeaveFullField();
+        return;
+    }
     SetModified(true);
-    if (FMoveFullChar && key != U'~' && WouldBeFull()) {
+    if (width >= MaxLength()) {
         insert(QString::fromUcs4(&key, 1));
         key = 0;
         LeaveFullField();
@@ -183,10 +193,11 @@ bool TCEdit::ClearOnFirstPress()
     return true;
 }
 
-/// Whether one more character, in the place of the selection, fills the edit.
-bool TCEdit::WouldBeFull() const
+/// The half-width length that the text would have with `key` in the place of the selection.
+int TCEdit::WidthWith(char32_t key) const
 {
-    return CharCount(text()) - CharCount(selectedText()) + 1 >= MaxLength();
+    return HalfWidthLength(text()) - HalfWidthLength(selectedText()) +
+           HalfWidthLength(QString::fromUcs4(&key, 1));
 }
 
 void TCEdit::LeaveFullField()

@@ -14,6 +14,7 @@ class KIVARO_EXPORT TSEdit : public TCEdit
     Q_PROPERTY(QColor Color READ Color WRITE SetColor)
     Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)
     Q_PROPERTY(bool HideSelection READ HideSelection WRITE SetHideSelection)
+    Q_PROPERTY(Kivaro::Platform::TImeMode ImeMode READ ImeMode WRITE SetImeMode)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
 
 public:

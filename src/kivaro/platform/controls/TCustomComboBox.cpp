@@ -4,6 +4,7 @@
 #include <kivaro/platform/Services.h>
 #include <kivaro/platform/canvas/Colors.h>
 #include <kivaro/platform/controls/InputLimiter.h>
+#include <kivaro/platform/controls/InputMethod.h>
 #include <kivaro/platform/controls/Selection.h>
 #include <kivaro/platform/controls/WidgetColors.h>
 
@@ -55,8 +56,22 @@ void TCustomComboBox::SetStyle(TComboBoxStyle value)
     update();
 }
 
+void TCustomComboBox::SetImeMode(TImeMode value)
+{
+    if (StoreIfChanged(FImeMode, value))
+        UpdateInputMethod();
+}
+
+void TCustomComboBox::UpdateInputMethod()
+{
+    ApplyImeMode(*this, FImeMode, isEditable());
+    if (lineEdit())
+        ApplyImeMode(*lineEdit(), FImeMode);
+}
+
 void TCustomComboBox::SetUpEditField()
 {
+    UpdateInputMethod();
     if (!lineEdit())
         return;
     LimitText(FTextLimit);
@@ -224,6 +239,13 @@ void TCustomComboBox::focusOutEvent(QFocusEvent* event)
 {
     const QScopedValueRollback losing(FLosingFocus, true);
     QComboBox::focusOutEvent(event);
+}
+
+QVariant TCustomComboBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled && !AdmitsInputMethod(FImeMode))
+        return false;
+    return QComboBox::inputMethodQuery(query);
 }
 
 void TCustomComboBox::inputMethodEvent(QInputMethodEvent* event)

@@ -24,6 +24,7 @@ class KIVARO_EXPORT TCustomComboBox : public WinControlOn<QComboBox>
     Q_PROPERTY(Kivaro::Platform::TEditCharCase CharCase READ CharCase WRITE SetCharCase)
     Q_PROPERTY(QColor Color READ Color WRITE SetColor)
     Q_PROPERTY(int DropDownCount READ DropDownCount WRITE SetDropDownCount)
+    Q_PROPERTY(Kivaro::Platform::TImeMode ImeMode READ ImeMode WRITE SetImeMode)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
     Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
     Q_PROPERTY(QString TextHint READ TextHint WRITE SetTextHint)
@@ -37,6 +38,10 @@ public:
     /// the item of that text, or none.
     QString Text() const { return currentText(); }
     void SetText(const QString& value);
+
+    /// Closed or disabled, the input method stays out of the edit field, and keys arrive as they are typed.
+    TImeMode ImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode value);
 
     /// Shown in grey while there is no text. Takes the place of `placeholderText`.
     QString TextHint() const { return FTextHint; }
@@ -121,11 +126,14 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    using QComboBox::inputMethodQuery;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     class ItemDelegate;
 
     void SetUpEditField();
+    void UpdateInputMethod();
     void TextEdited(const QString& typed);
     void TypeIntoEditField(QKeyEvent& event);
     void Choose(const QModelIndex& item);
@@ -146,6 +154,7 @@ private:
 
     TComboBoxStyle FStyle = csDropDown;
     TEditCharCase FCharCase = ecNormal;
+    TImeMode FImeMode = imDontCare;
     QString FTextHint;
     QListView* FSimpleList = nullptr;
     QMetaObject::Connection FModelWatch;

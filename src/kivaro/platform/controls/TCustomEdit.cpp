@@ -2,9 +2,11 @@
 
 #include <kivaro/platform/Services.h>
 #include <kivaro/platform/controls/InputLimiter.h>
+#include <kivaro/platform/controls/InputMethod.h>
 #include <kivaro/platform/controls/Selection.h>
 #include <kivaro/platform/controls/WidgetColors.h>
 
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -47,6 +49,12 @@ void TCustomEdit::SetCharCase(TEditCharCase value)
 {
     if (StoreIfChanged(FCharCase, value))
         InputLimiter::Apply(*this, FMaxLength, FCharCase);
+}
+
+void TCustomEdit::SetImeMode(TImeMode value)
+{
+    if (StoreIfChanged(FImeMode, value))
+        ApplyImeMode(*this, FImeMode, !isReadOnly());
 }
 
 QColor TCustomEdit::Color() const
@@ -118,6 +126,22 @@ void TCustomEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(FHideSelection || event->reason() == Qt::PopupFocusReason ? event : &keeping);
 }
 
+void TCustomEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    // QLineEdit lets the input method in again when it becomes editable.
+    if (event->type() == QEvent::ReadOnlyChange && FImeMode != imDontCare)
+        ApplyImeMode(*this, FImeMode, !isReadOnly());
+}
+
+QVariant TCustomEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // QLineEdit tells whether it takes compositions by itself, not by its attribute.
+    if (query == Qt::ImEnabled && !AdmitsInputMethod(FImeMode))
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
 void TCustomEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     if (event->commitString().isEmpty() || isReadOnly()) {
@@ -139,15 +163,23 @@ void TCustomEdit::inputMethodEvent(QInputMethodEvent* event)
     event->accept();
 }
 
-/// Returns false when a character has moved the focus on.
+/// Types a commit as keys would type it. Returns false when a character has moved the focus on.
 bool TCustomEdit::TypeCommitted(const QString& committed)
 {
     const QPointer alive(this);
     const bool hadFocus = Focused();
-    for (char32_t character : committed.toUcs4()) {
+    for (qsizetype at = 0; at < committed.size();) {
+        const qsizetype width = committed[at].isHighSurrogate() && at + 1 < committed.size() ? 2 : 1;
+        char32_t character = QStringView(committed).sliced(at, width).toUcs4().front();
         KeyPress(character);
-        if (!alive || Focused() != hadFocus)
+        if (!alive || Focused() != hadFocus) {
+            // `KeyPress` leaves a character that it moved on without taking.
+            const bool taken = character == 0;
+            if (alive && hadFocus)
+                PassOn(committed.sliced(taken ? at + width : at), taken);
             return false;
+        }
+        at += width;
         if (character == 0)
             continue;
 
@@ -159,6 +191,40 @@ bool TCustomEdit::TypeCommitted(const QString& committed)
             break;
     }
     return true;
+}
+
+namespace {
+
+/// How deep commits are being passed on from edit to edit.
+int passingOn = 0;
+/// The edits that the commit being passed on has left without taking a character. Coming back to one of
+/// them, the character has found no field that takes it.
+QList<const QWidget*> leftUntaken;
+
+} // namespace
+
+/// Gives the rest of a commit to the widget that the focus has moved on to, as the input method would have
+/// given it there.
+void TCustomEdit::PassOn(const QString& rest, bool tookOne)
+{
+    QWidget* next = window()->focusWidget();
+    if (rest.isEmpty() || !next || next == this)
+        return;
+    if (tookOne)
+        leftUntaken.clear();
+    else if (leftUntaken.contains(this))
+        return;
+    else
+        leftUntaken.append(this);
+
+    {
+        const QScopedValueRollback depth(passingOn, passingOn + 1);
+        QInputMethodEvent event;
+        event.setCommitString(rest);
+        QCoreApplication::sendEvent(next, &event);
+    }
+    if (passingOn == 0)
+        leftUntaken.clear();
 }
 
 } // namespace Kivaro::Platform

@@ -8,7 +8,8 @@
 namespace Kivaro::Platform {
 
 /// A QLineEdit that follows the key and focus protocol of WinControl. What an input method commits goes
-/// through `KeyPress` like typed characters; text that is still being composed is left alone.
+/// through `KeyPress` like typed characters; text that is still being composed is left alone. When a
+/// character moves the focus on, the rest of the commit goes on to the widget that has it now.
 ///
 /// It publishes no properties, so that a descendant decides the order in which they are stored.
 class KIVARO_EXPORT TCustomEdit : public WinControlOn<QLineEdit>
@@ -43,6 +44,10 @@ public:
     TEditCharCase CharCase() const { return FCharCase; }
     void SetCharCase(TEditCharCase value);
 
+    /// Closed or disabled, the input method stays out of the edit, and keys arrive as they are typed.
+    TImeMode ImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode value);
+
     /// The background colour.
     QColor Color() const;
     void SetColor(const QColor& value);
@@ -65,15 +70,20 @@ protected:
     bool DefaultHandler(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    using QLineEdit::inputMethodQuery;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void TextChanged();
     void ReportChange(bool byUser);
     bool TypeCommitted(const QString& committed);
+    void PassOn(const QString& rest, bool tookOne);
 
     int FMaxLength = 0;
     TEditCharCase FCharCase = ecNormal;
+    TImeMode FImeMode = imDontCare;
     bool FModified = false;
     bool FAutoSelect = true;
     bool FHideSelection = true;

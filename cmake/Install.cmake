@@ -8,16 +8,23 @@ set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Kivaro)
 install(TARGETS Kivaro EXPORT KivaroTargets)
 install(DIRECTORY src/kivaro TYPE INCLUDE
     FILES_MATCHING PATTERN *.h PATTERN package EXCLUDE PATTERN images EXCLUDE)
-install(FILES ${PROJECT_BINARY_DIR}/src/kivaro/Export.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kivaro)
+install(FILES ${PROJECT_BINARY_DIR}/src/kivaro/Export.h ${PROJECT_BINARY_DIR}/src/kivaro/Version.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kivaro)
 
-# The plugin finds the library from where it lies, so the installation works under any prefix.
-cmake_path(ABSOLUTE_PATH KIVARO_INSTALL_PLUGINDIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
-    OUTPUT_VARIABLE plugin_dir)
-file(RELATIVE_PATH plugin_to_library ${plugin_dir}/designer ${CMAKE_INSTALL_FULL_LIBDIR})
-set_target_properties(dclKivaro160 PROPERTIES INSTALL_RPATH $ORIGIN/${plugin_to_library})
-install(TARGETS dclKivaro160 DESTINATION ${KIVARO_INSTALL_PLUGINDIR}/designer)
+# The folder in which Qt Designer and QUiLoader find the plugin.
+set(designer_plugin_dir ${KIVARO_INSTALL_PLUGINDIR}/designer)
+if(KIVARO_BUILD_DESIGNER_PLUGIN)
+    # The plugin finds the library from where it lies, so the installation works under any prefix.
+    cmake_path(ABSOLUTE_PATH designer_plugin_dir BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
+        OUTPUT_VARIABLE plugin_dir)
+    file(RELATIVE_PATH plugin_to_library ${plugin_dir} ${CMAKE_INSTALL_FULL_LIBDIR})
+    set_target_properties(dclKivaro160 PROPERTIES INSTALL_RPATH $ORIGIN/${plugin_to_library})
+    install(TARGETS dclKivaro160 DESTINATION ${designer_plugin_dir})
+endif()
 
 install(EXPORT KivaroTargets NAMESPACE Kivaro:: DESTINATION ${package_dir})
+configure_package_config_file(cmake/KivaroConfig.cmake.in KivaroConfig.cmake
+    INSTALL_DESTINATION ${package_dir} PATH_VARS designer_plugin_dir)
 write_basic_package_version_file(KivaroConfigVersion.cmake COMPATIBILITY SameMajorVersion)
-install(FILES cmake/KivaroConfig.cmake ${PROJECT_BINARY_DIR}/KivaroConfigVersion.cmake
+install(FILES ${PROJECT_BINARY_DIR}/KivaroConfig.cmake ${PROJECT_BINARY_DIR}/KivaroConfigVersion.cmake
     DESTINATION ${package_dir})

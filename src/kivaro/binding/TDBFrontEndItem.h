@@ -64,7 +64,7 @@ public:
     void SetField(const Platform::TField* field);
 
     /// How `Fetch` shows the value: a pattern for `Format`, `FormatFloat` or `FormatDateTime`, by the
-    /// field's class. In a date's pattern, \r and \n break the line.
+    /// field's class. In a date's pattern, `\r` and `\n` break the line.
     const QString& DisplayFormat() const { return FDisplayFormat; }
     void SetDisplayFormat(const QString& format) { FDisplayFormat = format; }
 

@@ -58,6 +58,26 @@ int LineHeight()
     return TextHeight(SharpFont(20));
 }
 
+/// A transparent label on a tiled form.
+struct TiledForm : TTexturePanel {
+    explicit TiledForm(const QString& caption)
+    {
+        SetTexture(MarkedTile());
+        resize(200, 100);
+        Dress(Label, caption);
+        Label.SetTransparent(true);
+        Label.move(31, 17);
+    }
+
+    /// What the window shows, not a new rendering.
+    QImage Window() const
+    {
+        return screen()->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    TKvPLabel Label{this};
+};
+
 } // namespace
 
 class LabelsTest : public QObject
@@ -179,36 +199,24 @@ private Q_SLOTS:
 
     void linearAlsoSmoothsWhatShowsThrough()
     {
-        TTexturePanel form;
-        form.SetTexture(MarkedTile());
-        form.resize(200, 100);
-        TKvPLabel label(&form);
-        Dress(label, "題名");
-        label.SetTransparent(true);
-        label.move(31, 17);
+        TiledForm form("題名");
         const Clerk clerk(form);
         const auto onScreen = [&] {
             form.repaint();
-            const QImage window = form.screen()->grabWindow(form.winId()).toImage();
-            return window.copy(label.geometry()).convertToFormat(QImage::Format_RGB32);
+            return form.Window().copy(form.Label.geometry());
         };
         const QImage smoothed = SmoothResample(onScreen(), 120, 40).convertToFormat(QImage::Format_RGB32);
-        label.SetLinear(true);
+        form.Label.SetLinear(true);
         QCOMPARE(onScreen(), smoothed);
-        QCOMPARE(Picture(form).copy(label.geometry()), smoothed);
+        QCOMPARE(Picture(form).copy(form.Label.geometry()), smoothed);
     }
 
     // A repaint of a part must give the pixels that a repaint of the whole gives, also at the part's edge.
     void aPartialRepaintLeavesNoSeam()
     {
-        TTexturePanel form;
-        form.SetTexture(MarkedTile());
-        form.resize(200, 100);
-        TKvPLabel label(&form);
-        Dress(label, "題名題名");
-        label.SetTransparent(true);
+        TiledForm form("題名題名");
+        TKvPLabel& label = form.Label;
         label.SetLinear(true);
-        label.move(31, 17);
         TSBtn button(&form);
         button.SetFlat(true);
         button.SetHotTrack(false); // its frame would hide a seam along its edge
@@ -216,7 +224,7 @@ private Q_SLOTS:
         Clerk clerk(form);
         const auto onScreen = [&] {
             QCoreApplication::processEvents();
-            return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            return form.Window();
         };
         const auto wholly = [&] {
             form.repaint();

@@ -83,7 +83,7 @@ void GiveLetters(DriveState& state, const QList<TMount>& mounts, const QList<QBy
     UpdateLetterFile([&](QList<TLetterRecord>& records) {
         // Mounts that come back take their letters before new ones are given.
         QList<QByteArray> comers = newcomers;
-        std::ranges::stable_partition(comers, [&](const QByteArray& mountPoint) {
+        std::stable_partition(comers.begin(), comers.end(), [&](const QByteArray& mountPoint) {
             return std::ranges::find(records, mountPoint, &TLetterRecord::MountPoint) != records.end();
         });
         for (const QByteArray& mountPoint : comers) {

@@ -25,17 +25,20 @@ private Q_SLOTS:
         QWidget window;
         Ui::Form form;
         form.setupUi(&window);
+        form.Price->SetAsInteger(1980);
+        form.Qty->SetAsInteger(3);
         Clerk clerk(window);
         QCOMPARE(clerk.Focus(), form.Price);
 
-        clerk.Type("1980");
+        // The first key replaces what the field held.
+        clerk.Type("2500");
         clerk.Press(key);
         QCOMPARE(clerk.Focus(), form.Qty);
-        clerk.Type("3");
+        clerk.Type("4");
         clerk.Press(key);
         QCOMPARE(clerk.Focus(), form.Price);
-        QCOMPARE(form.Price->AsInteger(), 1980);
-        QCOMPARE(form.Qty->AsInteger(), 3);
+        QCOMPARE(form.Price->AsInteger(), 2500);
+        QCOMPARE(form.Qty->AsInteger(), 4);
 
         clerk.Click(*form.Total);
         QCOMPARE(clerk.Focus(), form.Price);

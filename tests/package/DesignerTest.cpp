@@ -11,6 +11,7 @@
 #include <support/RecordedServices.h>
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -54,6 +55,14 @@ void Enter(const QDialog* dialog, const QString& name, const QString& text)
     inspector->setCurrentItem(Row(dialog, name), 1);
     QTest::keyClicks(inspector->itemWidget(Row(dialog, name), 1), text);
     inspector->setCurrentItem(nullptr);
+}
+
+QStringList ItemsOf(const QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    return items;
 }
 
 } // namespace
@@ -137,8 +146,51 @@ private Q_SLOTS:
         auto* edit = Drop<TSEdit>(designer);
         QVERIFY(Designer::Offers(edit, "MaxLength") && Designer::Offers(edit, "readOnly"));
         QVERIFY(!Designer::Offers(edit, "maxLength") && !Designer::Offers(edit, "frame"));
-        QVERIFY(!Designer::Offers(Drop<TSComboBox>(designer), "editable"));
+        auto* combo = Drop<TSComboBox>(designer);
+        QVERIFY(!Designer::Offers(combo, "editable") && !Designer::Offers(combo, "placeholderText"));
         QVERIFY(!Designer::Offers(Drop<TSDBGrid>(designer), "GridColumns"));
+    }
+
+    void TheHintIsQtsPlaceholder()
+    {
+        Designer designer;
+        auto* combo = Drop<TSComboBox>(designer);
+        designer.Set(combo, "TextHint", "品名");
+        QCOMPARE(combo->placeholderText(), "品名");
+        const auto form = LoadForm(designer.Save());
+        QCOMPARE(form->findChild<TSComboBox*>()->placeholderText(), "品名");
+
+        // A combo box that was a QComboBox before may have Qt's property stored.
+        auto* loaded = form->findChild<TSComboBox*>();
+        loaded->setProperty("placeholderText", "数量");
+        QCOMPARE(loaded->TextHint(), "数量");
+        loaded->grab();
+        QCOMPARE(loaded->lineEdit()->placeholderText(), "数量");
+    }
+
+    void ASortedListIsSortedAsAtRunTime()
+    {
+        const QString ui = R"(<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+            <widget class="Kivaro::TSComboBox" name="Unit">
+             <property name="currentIndex"><number>0</number></property>
+             <property name="Sorted" stdset="0"><bool>true</bool></property>
+             <item><property name="text"><string>本</string></property></item>
+             <item><property name="text"><string>個</string></property></item>
+             <item><property name="text"><string>箱</string></property></item>
+            </widget></widget></ui>)";
+        const auto running = LoadForm(ui);
+        running->show();
+        const auto* atRunTime = running->findChild<TSComboBox*>();
+        const QStringList sorted{"個", "本", "箱"};
+        QVERIFY(ItemsOf(atRunTime) == sorted && atRunTime->currentText() == "本");
+
+        Designer designer(ui);
+        const auto* designed = designer.Form()->findChild<TSComboBox*>();
+        QCOMPARE(ItemsOf(designed), sorted);
+        QCOMPARE(designed->currentIndex(), atRunTime->currentIndex());
+        const auto saved = LoadForm(designer.Save());
+        saved->show();
+        QCOMPARE(saved->findChild<TSComboBox*>()->currentText(), "本");
     }
 
     void WhatASetterDerivesIsSaved()

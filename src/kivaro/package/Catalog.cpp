@@ -58,10 +58,11 @@ bool IsReference(const QMetaProperty& property)
 bool Replaces(const QMetaObject& type, const QString& qtProperty)
 {
     static const QHash<QString, QByteArray> successors{
-        {"alignment", "Alignment"}, {"iconSize", "ImageSize"},
-        {"editable", "Style"},      {"editTriggers", "ReadOnly"},
-        {"frame", "BorderStyle"},   {"selectionBehavior", "RowSelect"},
-        {"maxLength", "MaxLength"}, {"maxVisibleItems", "DropDownCount"},
+        {"alignment", "Alignment"},      {"iconSize", "ImageSize"},
+        {"editable", "Style"},           {"editTriggers", "ReadOnly"},
+        {"frame", "BorderStyle"},        {"selectionBehavior", "RowSelect"},
+        {"maxLength", "MaxLength"},      {"maxVisibleItems", "DropDownCount"},
+        {"placeholderText", "TextHint"},
     };
     return successors.contains(qtProperty) && type.indexOfProperty(successors[qtProperty]) >= 0;
 }

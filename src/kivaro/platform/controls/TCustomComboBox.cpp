@@ -22,6 +22,8 @@ bool HasEditField(TComboBoxStyle style)
     return style == csDropDown || style == csSimple;
 }
 
+const QString NoHint = QStringLiteral(" ");
+
 } // namespace
 
 TCustomComboBox::TCustomComboBox(QWidget* parent) : Hosted(parent)
@@ -75,17 +77,23 @@ void TCustomComboBox::SetUpEditField()
     if (!lineEdit())
         return;
     LimitText(FTextLimit);
-    SetTextHint(FTextHint);
+    SetTextHint(TextHint());
     SetAutoComplete(FAutoComplete);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, &TCustomComboBox::TextEdited);
 }
 
+// The hint is Qt's placeholder text. None is kept as a blank, because a QComboBox without a placeholder
+// chooses its first item by itself.
+QString TCustomComboBox::TextHint() const
+{
+    const QString hint = placeholderText();
+    return hint == NoHint ? QString() : hint;
+}
+
 void TCustomComboBox::SetTextHint(const QString& value)
 {
-    FTextHint = value;
-    // A QComboBox chooses its first item by itself unless it has a placeholder.
-    setPlaceholderText(value.isEmpty() ? QStringLiteral(" ") : value);
+    setPlaceholderText(value.isEmpty() ? NoHint : value);
     if (lineEdit())
         lineEdit()->setPlaceholderText(value);
 }

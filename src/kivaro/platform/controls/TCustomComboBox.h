@@ -44,7 +44,7 @@ public:
     void SetImeMode(TImeMode value);
 
     /// Shown in grey while there is no text. Takes the place of `placeholderText`.
-    QString TextHint() const { return FTextHint; }
+    QString TextHint() const;
     void SetTextHint(const QString& value);
 
     /// The chosen item; -1 when there is none or the user has typed another text.
@@ -155,7 +155,6 @@ private:
     TComboBoxStyle FStyle = csDropDown;
     TEditCharCase FCharCase = ecNormal;
     TImeMode FImeMode = imDontCare;
-    QString FTextHint;
     QListView* FSimpleList = nullptr;
     QMetaObject::Connection FModelWatch;
     int FTextLimit = 0;

@@ -93,9 +93,21 @@ void TCustomComboBox::Loaded()
 
 void TCustomComboBox::SortItems()
 {
-    // The loaders and the designer add an item and then go on to address it by its place.
-    if (FSorted && !FSortWaits && !Designing())
+    // The loaders and the designer add an item and then go on to address it by its place. So a loaded
+    // list is sorted once the form is complete, and in the designer once the designer is done.
+    if (!FSorted || FSortWaits)
+        return;
+    if (!Designing()) {
         model()->sort(modelColumn());
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (FSorted)
+                model()->sort(modelColumn());
+        },
+        Qt::QueuedConnection);
 }
 
 /// Marks a row of the visible list, or with -1 none, without choosing it.

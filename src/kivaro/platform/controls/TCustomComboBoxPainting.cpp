@@ -104,6 +104,9 @@ void TCustomComboBox::resizeEvent(QResizeEvent* event)
 
 void TCustomComboBox::paintEvent(QPaintEvent* event)
 {
+    // The edit field shows the hint in place of the box, also when the program set Qt's placeholder.
+    if (lineEdit() && lineEdit()->placeholderText() != TextHint())
+        lineEdit()->setPlaceholderText(TextHint());
     if (FSimpleList) {
         QStyleOptionFrame frame;
         frame.initFrom(this);

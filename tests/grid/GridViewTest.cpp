@@ -145,6 +145,21 @@ private Q_SLOTS:
         QVERIFY(InkBounds(Picture(s, 3, 0), PaleGreen).height() > 2 * home.height());
     }
 
+    void aNumberWiderThanItsCellStaysOnOneLine()
+    {
+        Sheet s;
+        s.Grid.setFont(SharpFont(12));
+        s.Grid.SetDefaultRowHeight(50);
+        s.Column(2).SetCellFontHeight(-12);
+        s.Column(2).SetLayout(tlTop);
+        s.Column(2).SetMaxValue(1e12);
+        s.Grid.SetField("Qty", 2, "1234567890");
+        s.Enter();
+        const QRect ink = InkBounds(Picture(s, 2, 2), QColor(0xF8, 0xF8, 0xF8));
+        QVERIFY2(ink.height() <= 12, "one line");
+        QCOMPARE(ink.right(), 63);
+    }
+
     void aHandlerTakesOverPartsOfACell()
     {
         Sheet s;

@@ -122,6 +122,29 @@ private Q_SLOTS:
         QCOMPARE(MeasureText(font, "A\tB", 0, {.ExpandTabs = true}).width(), 90);
     }
 
+    void linesBreakOnlyAtBlanks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("lines");
+        QTest::newRow("number") << "1,234,567" << 64 << QSize(90, 1);
+        QTest::newRow("hyphen") << "ABC-DEF" << 40 << QSize(70, 1);
+        QTest::newRow("blanks") << "AAA  BBB CC" << 75 << QSize(60, 2);
+        QTest::newRow("a long word") << "A 1,234,567 B" << 64 << QSize(90, 3);
+        QTest::newRow("Japanese") << "日本語の文章" << 45 << QSize(40, 3);
+        QTest::newRow("no full stop first") << "日本語。" << 45 << QSize(40, 2);
+        QTest::newRow("lines of their own") << "AB CD\nEF" << 30 << QSize(20, 3);
+    }
+    void linesBreakOnlyAtBlanks()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QSize, lines);
+        const QFont font = WithFontHeight(InGothicFace({}), -20);
+        const QSize size = MeasureText(font, text, width, {.WordBreak = true});
+        QCOMPARE(QSize(size.width(), size.height() / TextHeight(font)), lines);
+    }
+
     void textLandsWhereItsFormatSays()
     {
         const auto drawn = [](const Drawing& draw) {
@@ -141,6 +164,14 @@ private Q_SLOTS:
         QCOMPARE(inRect({.RightToLeft = true}), at(70));
         const QImage clipped = drawn([](QPainter& p) { DrawText(p, "品名", {10, 5, 25, 15}); });
         QVERIFY(QRect(10, 5, 15, 10).contains(InkBounds(clipped)));
+        const QImage wholeNumber = drawn([](QPainter& p) {
+            p.setClipRect(10, 5, 64, 35);
+            TextOut(p, 10, 5, "1,234,567");
+        });
+        QCOMPARE(drawn([](QPainter& p) {
+                     DrawText(p, "1,234,567", {10, 5, 74, 40}, {.WordBreak = true});
+                 }),
+                 wholeNumber);
     }
 };
 

@@ -4,8 +4,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <vector>
 
 namespace Kivaro::Platform {
 
@@ -19,8 +21,6 @@ int QtFlags(TextFormat format)
     else
         flags |= format.Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
     flags |= format.RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
-    if (format.WordBreak)
-        flags |= Qt::TextWordWrap;
     if (format.ShowAccelChar)
         flags |= Qt::TextShowMnemonic;
     if (format.ExpandTabs)
@@ -34,6 +34,94 @@ QString WithLineFeeds(QString text)
     if (text.contains(u'\r'))
         text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     return text;
+}
+
+bool IsBlank(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
+
+/// Japanese and Chinese characters, which stand without blanks between them.
+bool IsWide(char32_t c)
+{
+    if (c >= 0xFF61 && c <= 0xFF9F) // half-width katakana
+        return false;
+    const QChar::Script script = QChar::script(c);
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+           script == QChar::Script_Katakana || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6);
+}
+
+char32_t CodePointBefore(const QString& text, qsizetype at)
+{
+    if (at >= 2 && text[at - 1].isLowSurrogate() && text[at - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[at - 2], text[at - 1]);
+    return text[at - 1].unicode();
+}
+
+char32_t CodePointAt(const QString& text, qsizetype at)
+{
+    if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[at], text[at + 1]);
+    return text[at].unicode();
+}
+
+/// Where a line may end. Of the places where Unicode lets a line break, only those after a blank, and those
+/// beside Japanese or Chinese characters: a number such as 1,234,567 or a word such as A-12 stays whole.
+std::vector<qsizetype> LineEnds(const QString& text)
+{
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary()) {
+        const char32_t before = CodePointBefore(text, at);
+        if (IsBlank(before) || IsWide(before) || IsWide(CodePointAt(text, at)))
+            ends.push_back(at);
+    }
+    ends.push_back(text.size());
+    return ends;
+}
+
+QString WithoutTrailingBlanks(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && IsBlank(text[end - 1].unicode()))
+        --end;
+    return text.first(end).toString();
+}
+
+/// Fills lines of `width` pixels word by word. A word that is wider stays whole on a line of its own.
+void BreakParagraph(const QFontMetrics& metrics, int flags, const QString& text, int width,
+                    QStringList& lines)
+{
+    const auto widthOf = [&](const QString& line) { return metrics.size(flags, line).width(); };
+    if (widthOf(text) <= width) {
+        lines << text;
+        return;
+    }
+    const auto line = [&](qsizetype start, qsizetype end) {
+        return WithoutTrailingBlanks(QStringView(text).sliced(start, end - start));
+    };
+    const std::vector<qsizetype> ends = LineEnds(text);
+    qsizetype start = 0;
+    for (std::size_t end = 0; end < ends.size(); ++end) {
+        while (end + 1 < ends.size() && widthOf(line(start, ends[end + 1])) <= width)
+            ++end;
+        lines << line(start, ends[end]);
+        start = ends[end];
+    }
+}
+
+/// The lines of `text` as the platform sets them: they end at line feeds, and with `WordBreak` also where
+/// the next word would pass beyond `width`.
+QString LaidOut(const QFontMetrics& metrics, const QString& text, int width, TextFormat format)
+{
+    const QString lines = WithLineFeeds(text);
+    if (!format.WordBreak)
+        return lines;
+    QStringList broken;
+    for (const QString& paragraph : lines.split(u'\n'))
+        BreakParagraph(metrics, QtFlags(format), paragraph, width, broken);
+    return broken.join(u'\n');
 }
 
 } // namespace
@@ -52,8 +140,9 @@ QSize MeasureText(const QFont& font, const QString& text, int width, TextFormat 
 {
     // The alignment does not change the size, but a centred box would be rounded outwards on both sides.
     format.Alignment = taLeftJustify;
+    const QFontMetrics metrics(font);
     const QRect room(0, 0, std::max(width, 0), 0);
-    return QFontMetrics(font).boundingRect(room, QtFlags(format), WithLineFeeds(text)).size();
+    return metrics.boundingRect(room, QtFlags(format), LaidOut(metrics, text, width, format)).size();
 }
 
 void TextOut(QPainter& painter, int x, int y, const QString& text)
@@ -64,7 +153,8 @@ void TextOut(QPainter& painter, int x, int y, const QString& text)
 void DrawText(QPainter& painter, const QString& text, TRect rect, TextFormat format)
 {
     if (!text.isEmpty() && !rect.IsEmpty())
-        painter.drawText(rect.ToQRect(), QtFlags(format), WithLineFeeds(text));
+        painter.drawText(rect.ToQRect(), QtFlags(format),
+                         LaidOut(painter.fontMetrics(), text, rect.Width(), format));
 }
 
 void DrawEmbossedText(QPainter& painter, const QString& text, TRect rect, TextFormat format)

@@ -19,7 +19,8 @@ namespace Kivaro::Platform {
 /// How a text is set in a rectangle. It always starts at the top; CR, LF and CR LF each end a line.
 struct TextFormat {
     TAlignment Alignment = taLeftJustify;
-    /// Lines that are too long break between words.
+    /// Lines that are too long break after a blank, or between Japanese characters. A word that does not
+    /// fit, such as the number 1,234,567, stays whole and is clipped.
     bool WordBreak = false;
     /// "&" underlines the next character, and "&&" shows as "&".
     bool ShowAccelChar = false;

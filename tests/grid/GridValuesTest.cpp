@@ -1,5 +1,6 @@
 #include "Sheet.h"
 
+#include <kivaro/binding/DBFrontEnd.h>
 #include <kivaro/platform/data/TClientDataSet.h>
 
 class GridValuesTest : public QObject
@@ -91,6 +92,35 @@ private Q_SLOTS:
         cell.SetAsInteger((1LL << 32) + 7);
         QCOMPARE(s.Grid.GetInteger("Qty", 2, report), 7);
         QCOMPARE(report, "4294967303");
+    }
+
+    void aCellKeepsItsTextExactly()
+    {
+        Sheet s;
+        const QString text = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("𠮷") + QChar(0xDFFF) + "b";
+        s.Grid.SetCells(1, 1, text);
+        QCOMPARE(s.Grid.Cells(1, 1), text);
+        QCOMPARE(s.Grid.SetField("Note", 2, text), text);
+        QCOMPARE(s.Grid.GetField("Note", 2), text);
+        s.Grid.Cell(1, 3)->SetAsString(text);
+        QCOMPARE(s.Grid.Cell(1, 3)->AsString(), text);
+        const QString marked = QChar(QChar::ByteOrderMark) + text;
+        s.Grid.SetCells(3, 1, marked);
+        QCOMPARE(s.Grid.Cells(3, 1), marked);
+
+        TClientDataSet data(&s.Form);
+        data.FieldDefs() = {{"NOTE", ftString}};
+        data.CreateDataSet();
+        data.AppendRecord({text});
+        s.Column(3).SetFieldName("NOTE");
+        TDBFrontEnd binding(&s.Form);
+        binding.SetDataSet(&data);
+        binding.SetAutoSetup(true);
+        binding.FindField("NOTE")->SetControl(&s.Grid);
+        binding.Fetch(3);
+        QCOMPARE(s.Grid.Cells(3, 3), text);
+        binding.SetRow(3);
+        QVERIFY(!binding.FindField("NOTE")->Different());
     }
 
     void anIndexReachesItsOwnColumn()

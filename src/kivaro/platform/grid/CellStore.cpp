@@ -1,14 +1,42 @@
 #include <kivaro/platform/grid/CellStore.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Kivaro::Platform {
+
+namespace {
+
+// UTF-8 cannot hold a lone surrogate, and Qt drops a byte order mark that starts it. Such a text is kept
+// as UTF-16 after a byte that UTF-8 never has.
+constexpr char Utf16Mark = '\xFF';
+
+std::string Encoded(const QString& text)
+{
+    if (text.isValidUtf16() && !text.startsWith(QChar::ByteOrderMark))
+        return text.toStdString();
+    std::string bytes(1 + text.size() * sizeof(char16_t), Utf16Mark);
+    std::memcpy(bytes.data() + 1, text.utf16(), text.size() * sizeof(char16_t));
+    return bytes;
+}
+
+QString Decoded(const std::string& bytes)
+{
+    if (bytes.front() != Utf16Mark)
+        return QString::fromStdString(bytes);
+    const auto units = static_cast<qsizetype>((bytes.size() - 1) / sizeof(char16_t));
+    QString text(units, Qt::Uninitialized);
+    std::memcpy(text.data(), bytes.data() + 1, units * sizeof(char16_t));
+    return text;
+}
+
+} // namespace
 
 QString CellStore::Text(int col, int row) const
 {
     if (row >= std::ssize(FRows) || col >= std::ssize(FRows[row]) || FRows[row][col].empty())
         return {};
-    return QString::fromStdString(FRows[row][col]);
+    return Decoded(FRows[row][col]);
 }
 
 bool CellStore::SetText(int col, int row, const QString& text)
@@ -23,7 +51,7 @@ bool CellStore::SetText(int col, int row, const QString& text)
             cells.reserve(FRows[row - 1].size());
         cells.resize(col + 1);
     }
-    cells[col] = text.toStdString();
+    cells[col] = Encoded(text);
     return true;
 }
 

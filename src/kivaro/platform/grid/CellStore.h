@@ -23,7 +23,8 @@ public:
     void MoveRow(int from, int to);
 
 private:
-    // In UTF-8, because a std::string holds a number or a date without an allocation of its own.
+    // In UTF-8 where it can be, because a std::string holds a number or a date without an allocation of its
+    // own.
     using Row = std::vector<std::string>;
 
     void ReachRow(int row);

@@ -76,10 +76,11 @@ not a line of the table
             const QStringList words{mount.MountPoint, kinds[int(mount.Kind)], mount.Share, mount.Domain};
             found.append(words.join(' ').trimmed());
         }
-        QCOMPARE(found, QStringList({"/ fixed", "/bootleg fixed", "/home remote", "/home/sato/mnt remote",
-                                     "/media/cdrom0 cd", R"(/mnt/docs remote \\osaka\docs WORKGROUP)",
-                                     "/mnt/old home fixed", R"(/mnt/sales remote \\tokyo\Sales 2 HQ)",
-                                     "/mnt/year remote", "/run/media/sato/MY KEY removable", "/tmp ram"}));
+        QCOMPARE(found,
+                 QStringList({"/ fixed", "/tmp ram", "/bootleg fixed", "/run/media/sato/MY KEY removable",
+                              "/media/cdrom0 cd", "/home remote", R"(/mnt/sales remote \\tokyo\Sales 2 HQ)",
+                              R"(/mnt/docs remote \\osaka\docs WORKGROUP)", "/mnt/year remote",
+                              "/mnt/old home fixed", "/home/sato/mnt remote"}));
     }
 
     void theRootIsADriveEvenWithoutALineOfItsOwn()
@@ -112,7 +113,7 @@ not a line of the table
     void aMountKeepsItsLetterFromOneRunToTheNext()
     {
         ScratchDrive drive;
-        // In a real table the mount points are sorted.
+        // A new mount may come anywhere in the table.
         const auto mount = [&](const QByteArray& name) {
             drive.Mount(name, TDriveKind::Fixed);
             std::sort(drive.Mounts.begin() + 1, drive.Mounts.end(),

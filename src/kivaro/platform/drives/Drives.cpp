@@ -81,7 +81,8 @@ QList<TLetterRecord> RecordsAfter(const DriveState& state, const QList<TLetterRe
 void GiveLetters(DriveState& state, const QList<TMount>& mounts, const QList<QByteArray>& newcomers)
 {
     UpdateLetterFile([&](QList<TLetterRecord>& records) {
-        // Mounts that come back take their letters before new ones are given.
+        // Mounts that come back take their letters before new ones are given, in the order of the table,
+        // which is that in which they were mounted.
         QList<QByteArray> comers = newcomers;
         std::stable_partition(comers.begin(), comers.end(), [&](const QByteArray& mountPoint) {
             return std::ranges::find(records, mountPoint, &TLetterRecord::MountPoint) != records.end();

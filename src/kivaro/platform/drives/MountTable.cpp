@@ -191,8 +191,8 @@ TMount MountOf(const Line& line)
     return mount;
 }
 
-/// Whether another of `lines`, sorted by mount point, already shows what `line` does, wholly or as one of
-/// its folders. Of two mounts that show the same, the one whose mount point sorts first is not the second.
+/// Whether another of `lines` already shows what a line does, wholly or as one of its folders. Of two mounts
+/// that show the same, the one that comes first in `lines` is not the second.
 auto IsSecondMount(const std::vector<const Line*>& lines)
 {
     // The mount point that first shows each folder of each device.
@@ -225,11 +225,12 @@ QList<TMount> ParseMountTable(const QByteArray& table)
     for (const Line& line : lines.All())
         latest.insert(line.MountPoint, &line);
     std::vector<const Line*> kept;
-    for (const Line* line : std::as_const(latest)) {
-        if (HoldsUserFiles(*line))
-            kept.push_back(line);
+    for (const Line& line : lines.All()) {
+        if (latest.value(line.MountPoint) == &line && HoldsUserFiles(line))
+            kept.push_back(&line);
     }
-    std::ranges::sort(kept, {}, &Line::MountPoint);
+    // Nothing shows the root's files before the root does.
+    std::stable_partition(kept.begin(), kept.end(), [](const Line* line) { return line->MountPoint == "/"; });
     std::erase_if(kept, IsSecondMount(kept));
 
     // Whatever the system runs from, to its user that is the hard disk.

@@ -81,10 +81,12 @@ ColumnValues::ColumnValues(const QSqlDatabase& database, QSqlQuery& query)
     for (int i = 0; i < columns.count(); ++i) {
         const QSqlField column = columns.field(i);
         const int type = column.metaType().id();
-        if (!isPostgres)
-            FKinds.append(Plain);
-        else if (type == QMetaType::QDateTime || type == QMetaType::QTime)
+        // SQL Server's datetime2 has finer digits too, and its ODBC driver takes the same reading.
+        const bool isTime = type == QMetaType::QDateTime || (type == QMetaType::QTime && isPostgres);
+        if (isTime && (isPostgres || FIsOdbc))
             FKinds.append(Time);
+        else if (!isPostgres)
+            FKinds.append(Plain);
         else if (type == QMetaType::Bool)
             FKinds.append(Truth);
         else

@@ -5,12 +5,13 @@
 
 namespace Kivaro::Platform {
 
-/// Reads the values of a result's rows, and puts back what Qt's drivers lose of a PostgreSQL server's values.
+/// Reads the values of a result's rows, and puts back what Qt's drivers lose of a server's values.
 ///
-/// The drivers cut a time to the millisecond, and the ODBC one drops its fraction altogether; so a time's
-/// text is taken as the server sent it, in the session's time zone and without the zone's offset. A truth
-/// value becomes "1" or "0", and ODBC's upper-case uuid is written in the server's lower case. Both drivers
-/// thus give the same values.
+/// The drivers cut a time to the millisecond, and for PostgreSQL's time of day the ODBC one drops the
+/// fraction altogether; so a time's text is taken as the server sent it: through ODBC from any server, and
+/// from PostgreSQL through either driver, in the session's time zone and without the zone's offset. From
+/// PostgreSQL, a truth value becomes "1" or "0", and ODBC's upper-case uuid is written in the server's lower
+/// case. Both of its drivers thus give the same values.
 class ColumnValues
 {
 public:

@@ -267,6 +267,9 @@ private Q_SLOTS:
         a->setText("far too long for A");
         QCOMPARE(desk.Post(), "value too long for type character varying(9)");
         QCOMPARE(desk.Database.Value("select concat_ws(' ', A, B, VER) from T"), "kept 1 1");
+        // Qt's driver adds where in the statement the server stopped, which ODBC does not.
+        desk.Database.Run("drop table T");
+        QCOMPARE(desk.Post(), "relation \"t\" does not exist");
     }
 
     void HostileTextChangesNoStatementInAnyControl_data() { AddDrivers(); }
@@ -280,6 +283,9 @@ private Q_SLOTS:
             columns << QString("C%1 text").arg(i);
         desk.Database.CreateTable(columns.join(", "));
         desk.Database.Run("insert into T (ID) values (1)");
+        // A server may take a backslash for an escape, which must not free a text from its literal.
+        desk.Database.Run("set standard_conforming_strings = off");
+        desk.Database.Run("set escape_string_warning = off");
         BoundForm& form = desk.Form;
         auto* line = form.Add("C1");
         auto* edit = form.Add<TSEdit>("C2");
@@ -307,7 +313,8 @@ private Q_SLOTS:
         QStringList texts = HostileTexts();
         texts << "trailing   "
               << "K\n"
-              << "a\r\nb\rc";
+              << "a\r\nb\rc"
+              << "\\'; update T set C1 = 'x' --";
         for (const QString& text : texts) {
             desk.Show(1);
             line->setText(text);

@@ -67,14 +67,17 @@ struct Dialect {
     QStringView Binary;
     /// Whether "DB.dbo." has to go from the front of a table's name.
     bool DropsQualifiers;
+    /// Whether a literal with a backslash is written as an escape string, in which the backslash is doubled.
+    bool EscapesBackslashes;
 };
 
 constexpr Dialect Sqlite = {u"(strftime('%Y/%m/%d %H:%M:%f','now','localtime'))",
-                            u"select * from (\n%1\n) limit 0", u"X'%1'", true};
-// With the hexadecimal digits in a function's argument, the literal means the same whether or not the
-// server takes backslashes in strings for escapes.
+                            u"select * from (\n%1\n) limit 0", u"X'%1'", true, false};
+// A server may be set to take a backslash in a plain literal for an escape. In an escape string it always
+// is one, so a literal means the same whatever the setting; so does the argument of decode.
 constexpr Dialect Postgres = {u"(statement_timestamp()::timestamp(3))",
-                              u"select * from (\n%1\n) as fmtonly limit 0", u"decode('%1', 'hex')", false};
+                              u"select * from (\n%1\n) as fmtonly limit 0", u"decode('%1', 'hex')", false,
+                              true};
 
 class Adapter
 {
@@ -119,9 +122,35 @@ private:
         }
         if (const qsizetype qualifiers = TableQualifiers())
             return qualifiers;
+        if (const qsizetype literal = WriteIfEscaped())
+            return literal;
         if (!IsNationalPrefix() && !WriteIfBinary(FTokens[FNext].Text))
             FText += FTokens[FNext].Text;
         return 1;
+    }
+
+    bool IsQuoted(qsizetype index) const { return FTokens.value(index).Text.startsWith(u'\''); }
+
+    /// Writes a literal that holds a backslash as an escape string, and returns how many tokens it took. A
+    /// doubled apostrophe splits a literal into tokens with nothing between them.
+    qsizetype WriteIfEscaped()
+    {
+        // E'..', U&'..' and the like are the writer's own; N'..' loses its N.
+        const QStringView before = FNext > 0 && FTokens[FNext].Gap.isEmpty() ? FTokens[FNext - 1].Text : u"";
+        const bool hasPrefix = !before.isEmpty() && (IsQuoted(FNext - 1) || before == u"&" ||
+                                                     (IsWordCharacter(before.back()) && !Is(-1, u"N")));
+        if (!FDialect.EscapesBackslashes || !IsQuoted(FNext) || hasPrefix)
+            return 0;
+        qsizetype end = FNext + 1;
+        while (IsQuoted(end) && FTokens[end].Gap.isEmpty())
+            ++end;
+        const auto pieces = FTokens.sliced(FNext, end - FNext);
+        if (std::ranges::none_of(pieces, [](const Token& piece) { return piece.Text.contains(u'\\'); }))
+            return 0;
+        FText += u'E';
+        for (const Token& piece : pieces)
+            FText += piece.Text.toString().replace(u'\\', QStringLiteral("\\\\"));
+        return end - FNext;
     }
 
     bool IsNationalPrefix() const

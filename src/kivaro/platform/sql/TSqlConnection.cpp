@@ -104,12 +104,13 @@ void TSqlConnection::CheckStorable(const TField& field, const QString& literal) 
             QStringLiteral("フィールド '%1' に %2 を正確に保存できません。").arg(field.FieldName(), literal));
 }
 
-/// PostgreSQL's message as its two drivers pass it on: "ERROR:  text\nDETAIL:  more\n(23514)" and
-/// "ERROR: text\nDETAIL: more;\nError while executing the query". Both become "text\nDETAIL: more".
+/// PostgreSQL's message as its two drivers pass it on: "ERROR:  text\nDETAIL:  more\nLINE 3: ...\n
+/// ^\n(23514)" and "ERROR: text\nDETAIL: more;\nError while executing the query". Both become "text\nDETAIL:
+/// more".
 QString WithoutWrapping(QString text)
 {
-    static const QRegularExpression wrapping(
-        QStringLiteral(R"(^ERROR: +|\n\([0-9A-Z]{5}\)$|;\nError while executing the query$)"));
+    static const QRegularExpression wrapping(QStringLiteral(
+        R"(^ERROR: +|\nLINE \d+: [^\n]*\n *\^|\n\([0-9A-Z]{5}\)$|;\nError while executing the query$)"));
     static const QRegularExpression label(QStringLiteral(R"(\n(DETAIL|HINT|CONTEXT|WHERE|QUERY): +)"));
     return text.remove(wrapping).replace(label, QStringLiteral("\n\\1: "));
 }

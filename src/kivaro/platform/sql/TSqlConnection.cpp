@@ -104,9 +104,9 @@ void TSqlConnection::CheckStorable(const TField& field, const QString& literal) 
             QStringLiteral("フィールド '%1' に %2 を正確に保存できません。").arg(field.FieldName(), literal));
 }
 
-/// PostgreSQL's message as its two drivers pass it on: "ERROR:  text\nDETAIL:  more\nLINE 3: ...\n
-/// ^\n(23514)" and "ERROR: text\nDETAIL: more;\nError while executing the query". Both become "text\nDETAIL:
-/// more".
+/// PostgreSQL's message as its two drivers pass it on. Qt's own gives "ERROR:  text\nDETAIL:  more", then
+/// where in the statement the server stopped and "(23514)"; ODBC gives "ERROR: text\nDETAIL: more;\nError
+/// while executing the query". Both become "text\nDETAIL: more".
 QString WithoutWrapping(QString text)
 {
     static const QRegularExpression wrapping(QStringLiteral(

@@ -4,6 +4,7 @@
 #include <kivaro/input/SEdit.h>
 
 #include "support/Clerk.h"
+#include "support/DesignerWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -173,6 +174,16 @@ private Q_SLOTS:
         tabs.addTab(&behind.Window, "behind");
         const Clerk clerk(tabs);
         QCOMPARE(clerk.Focus(), front.a);
+    }
+
+    /// A form being designed is left to the designer.
+    void notInTheDesigner()
+    {
+        QDesignerFormWindowInterface designer;
+        Form form("", "");
+        form.Window.setParent(&designer);
+        const Clerk clerk(designer);
+        QVERIFY(!form.a->hasFocus());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <kivaro/input/ChainedControl.h>
 #include <kivaro/input/TSComboBox.h>
+#include <kivaro/platform/forms/Form.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -42,7 +43,8 @@ bool IsReadOnly(const QWidget& widget)
     return false;
 }
 
-/// The first chained control of `window`, in the order of Tab, that is showing and can be typed in.
+/// The first chained control of `window`, in the order of Tab, that is showing and can be typed in. A form
+/// in the designer keeps its focus where the designer puts it.
 QWidget* FirstField(QWidget& window)
 {
     for (QWidget* widget = window.nextInFocusChain(); widget && widget != &window;
@@ -50,7 +52,7 @@ QWidget* FirstField(QWidget& window)
         if (ChainedControl::Of(widget) && widget->window() == &window &&
             widget->focusPolicy() != Qt::NoFocus && IsControlShowing(widget, false) && widget->isEnabled() &&
             !IsReadOnly(*widget))
-            return widget;
+            return Platform::IsDesigning(widget) ? nullptr : widget;
     }
     return nullptr;
 }

@@ -24,19 +24,23 @@ using enum TDBFrontEndItem::TIntegerType;
 namespace {
 
 /// What the driver needs to find the server. Qt's own driver leaves it all to the client library, which
-/// reads the environment.
+/// reads the environment. "QODBC;Option=1" adds an option to ODBC's connection string.
 QString DatabaseName(const QString& driver)
 {
     if (driver == "QPSQL")
         return {};
     return QString("Driver={PostgreSQL Unicode};Server=%1;Port=%2;Database=%3;Uid=%4;Pwd=%5")
-        .arg(qEnvironmentVariable("PGHOST"), qEnvironmentVariable("PGPORT"),
-             qEnvironmentVariable("PGDATABASE"), qEnvironmentVariable("PGUSER"),
-             qEnvironmentVariable("PGPASSWORD"));
+               .arg(qEnvironmentVariable("PGHOST"), qEnvironmentVariable("PGPORT"),
+                    qEnvironmentVariable("PGDATABASE"), qEnvironmentVariable("PGUSER"),
+                    qEnvironmentVariable("PGPASSWORD")) +
+           driver.section(';', 1).prepend(';');
 }
 
 struct ServerDatabase : ScratchDatabase {
-    explicit ServerDatabase(const QString& driver) : ScratchDatabase(DatabaseName(driver), driver) {}
+    explicit ServerDatabase(const QString& driver)
+        : ScratchDatabase(DatabaseName(driver), driver.section(';', 0, 0))
+    {
+    }
 
     /// Makes T afresh, with a lock field VER that the trigger advances by `advance`.
     void CreateTable(const QString& columns, const QString& lock = "VER int default 1",
@@ -100,7 +104,12 @@ class PostgresTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void EveryFieldClassComesBackAsItWasWritten_data() { AddDrivers(); }
+    void EveryFieldClassComesBackAsItWasWritten_data()
+    {
+        AddDrivers();
+        // Truth values come as the bits that they are, not as the texts 1 and 0.
+        QTest::newRow("QODBC, BoolsAsChar=0") << "QODBC;BoolsAsChar=0";
+    }
 
     void EveryFieldClassComesBackAsItWasWritten()
     {

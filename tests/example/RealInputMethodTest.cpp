@@ -1,0 +1,124 @@
+// A clerk types into the example through a real input method, fcitx5 with mozc, on an X server. The
+// launcher input-method-session starts both; xdotool presses the keys, so they pass through the input
+// method as a keyboard's would.
+
+#include "MainWindow.h"
+#include "support/Clerk.h"
+
+#include <kivaro/grid/SDBGrid.h>
+#include <kivaro/input/SEdit.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+
+using namespace Kivaro;
+
+namespace {
+
+constexpr int Patience = 15000;
+
+/// Runs a tool of the X session, and says what went wrong when it failed.
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(Patience) || process.exitCode() != 0)
+        return program + ' ' + arguments.join(' ') + ": " + process.readAllStandardError();
+    return {};
+}
+
+/// Presses the keys of the X server, which the input method sees first.
+QString Keys(const QStringList& arguments)
+{
+    return Run("xdotool", arguments);
+}
+
+/// What the input method says of the widget that has the focus: 2 when it composes.
+QString InputMethodState()
+{
+    QProcess remote;
+    remote.start("fcitx5-remote", {});
+    remote.waitForFinished(Patience);
+    return remote.readAllStandardOutput().trimmed() + remote.readAllStandardError().trimmed();
+}
+
+/// Turns the input method on for the focus widget. Qt makes its input context only after the focus has
+/// arrived, so the request is repeated until it takes.
+QString TurnInputMethodOn()
+{
+    QString failure;
+    const bool on = QTest::qWaitFor(
+        [&] {
+            failure = Run("fcitx5-remote", {"-o"});
+            return failure.isEmpty() && InputMethodState() == "2";
+        },
+        Patience);
+    return on ? QString() : "the input method did not come on: " + failure + InputMethodState();
+}
+
+} // namespace
+
+class RealInputMethodTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariable("QT_IM_MODULE") != "fcitx")
+            QFAIL("Run by input-method-session, which starts the X server and the input method");
+    }
+
+    void aNameIsConvertedAndItsReadingKept()
+    {
+        MainWindow window(":memory:");
+        Clerk clerk(window);
+        auto* customer = window.findChild<TSEdit*>("Customer");
+        const auto* kana = window.findChild<TSEdit*>("Kana");
+        clerk.Click(*customer);
+        QTRY_COMPARE(QGuiApplication::focusObject(), customer);
+        QCOMPARE(TurnInputMethodOn(), "");
+
+        QCOMPARE(Keys({"type", "--delay", "20", "yamada"}), "");
+        QCOMPARE(Keys({"key", "space"}), "");
+        QCOMPARE(Keys({"key", "Return"}), "");
+        QTRY_COMPARE_WITH_TIMEOUT(customer->text(), "山田", Patience);
+        QCOMPARE(kana->text(), "ﾔﾏﾀﾞ");
+    }
+
+    void aFieldThatClosesTheInputMethodGetsTheKeysAsTyped()
+    {
+        MainWindow window(":memory:");
+        Clerk clerk(window);
+        auto* customer = window.findChild<TSEdit*>("Customer");
+        clerk.Click(*customer);
+        QCOMPARE(TurnInputMethodOn(), "");
+        customer->SetImeMode(Platform::imClose);
+        QCOMPARE(Keys({"type", "--delay", "20", "ka"}), "");
+        // Composed, "ka" would wait as か for a conversion.
+        QTRY_COMPARE_WITH_TIMEOUT(customer->text(), "ka", Patience);
+    }
+
+    void aFullWidthDigitGoesIntoAGridNumber()
+    {
+        MainWindow window(":memory:");
+        Clerk clerk(window);
+        auto& lines = *window.findChild<TSDBGrid*>("Lines");
+        constexpr int quantity = 3;
+        // The column lets the input method in, and the clerk has left it on.
+        lines.GridColumns()->Items(quantity)->SetImeMode(Platform::imOpen);
+        clerk.Click(*lines.viewport(), lines.CellRect(quantity, 1).ToQRect().center());
+        QTRY_VERIFY(lines.Focused());
+        QCOMPARE(TurnInputMethodOn(), "");
+
+        QCOMPARE(Keys({"type", "5"}), "");
+        QCOMPARE(Keys({"key", "Return"}), "");
+        QTRY_VERIFY_WITH_TIMEOUT(lines.EditorMode() && lines.InplaceEditor()->text() == "5", Patience);
+        clerk.Press(Qt::Key_Return);
+        QCOMPARE(lines.Cells(quantity, 1), "5");
+    }
+};
+
+QTEST_MAIN(RealInputMethodTest)
+#include "RealInputMethodTest.moc"

@@ -66,6 +66,15 @@ char32_t CodePointAt(const QString& text, qsizetype at)
     return text[at].unicode();
 }
 
+/// Whether there is a blank or a Japanese character at all. Most texts of a grid, numbers and dates, have
+/// neither and need not be measured.
+bool MayBreak(const QString& text)
+{
+    constexpr char16_t firstWide = 0x2E80;
+    return std::ranges::any_of(text,
+                               [](QChar c) { return IsBlank(c.unicode()) || c.unicode() >= firstWide; });
+}
+
 /// Where a line may end. Of the places where Unicode lets a line break, only those after a blank, and those
 /// beside Japanese or Chinese characters: a number such as 1,234,567 or a word such as A-12 stays whole.
 std::vector<qsizetype> LineEnds(const QString& text)
@@ -94,7 +103,7 @@ void BreakParagraph(const QFontMetrics& metrics, int flags, const QString& text,
                     QStringList& lines)
 {
     const auto widthOf = [&](const QString& line) { return metrics.size(flags, line).width(); };
-    if (widthOf(text) <= width) {
+    if (!MayBreak(text) || widthOf(text) <= width) {
         lines << text;
         return;
     }

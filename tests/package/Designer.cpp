@@ -227,12 +227,12 @@ QStringList Designer::Stored(const QWidget* widget) const
     return names;
 }
 
-std::unique_ptr<QWidget> LoadForm(const QString& ui)
+std::unique_ptr<QWidget> LoadForm(const QString& ui, QWidget* parent)
 {
     QByteArray bytes = ui.toUtf8();
     QBuffer file(&bytes);
     QUiLoader loader;
     loader.clearPluginPaths();
     loader.addPluginPath(PLUGIN_DIRECTORY "/designer");
-    return std::unique_ptr<QWidget>(loader.load(&file));
+    return std::unique_ptr<QWidget>(loader.load(&file, parent));
 }

@@ -54,4 +54,4 @@ private:
 };
 
 /// Loads a form as an application does, with QUiLoader.
-std::unique_ptr<QWidget> LoadForm(const QString& ui);
+std::unique_ptr<QWidget> LoadForm(const QString& ui, QWidget* parent = nullptr);

@@ -133,6 +133,23 @@ private Q_SLOTS:
         });
     }
 
+    void AProgramsOwnWriteIsNoLoading()
+    {
+        QWidget window;
+        window.show();
+        // A decimal count on an edit that is not of a decimal type is refused, except in a stored form.
+        auto* added = new TSEdit(&window);
+        added->setProperty("fpLength", 2);
+        QCOMPARE(added->fpLength(), 0);
+
+        const auto loaded = LoadForm(Read("HandWritten"), &window);
+        QCOMPARE(loaded->findChild<TSEdit*>("Price")->fpLength(), 2);
+        Designer designer(Read("HandWritten"));
+        const auto* pasted =
+            qobject_cast<TSEdit*>(designer.Duplicate(designer.Form()->findChild<TSEdit*>("Price")));
+        QCOMPARE(pasted->fpLength(), 2);
+    }
+
     void TheDesignerSavesTheExampleAsItWas()
     {
         const RecordedServices services;

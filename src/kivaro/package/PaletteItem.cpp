@@ -4,6 +4,7 @@
 #include <kivaro/package/Icons.h>
 #include <kivaro/package/Plugin.h>
 #include <kivaro/package/Properties.h>
+#include <kivaro/platform/forms/Component.h>
 
 namespace Kivaro::Package {
 
@@ -68,6 +69,14 @@ PaletteItem::PaletteItem(Platform::PaletteEntry entry, Plugin& plugin)
 QIcon PaletteItem::icon() const
 {
     return IconOf(ShortNameOf(*FEntry.Class));
+}
+
+QWidget* PaletteItem::createWidget(QWidget* parent)
+{
+    // Whoever asks, the designer or QUiLoader, goes on to give the component the values of a stored form.
+    QWidget* component = FEntry.Create(parent);
+    Platform::Component::ExpectStoredValues(component);
+    return component;
 }
 
 QString PaletteItem::domXml() const

@@ -21,7 +21,7 @@ public:
     QString includeFile() const override { return u'<' + FEntry.Header + u'>'; }
     QIcon icon() const override;
     bool isContainer() const override { return FEntry.IsContainer; }
-    QWidget* createWidget(QWidget* parent) override { return FEntry.Create(parent); }
+    QWidget* createWidget(QWidget* parent) override;
     /// What a newly dropped component starts with, and how its strings are edited.
     QString domXml() const override;
 

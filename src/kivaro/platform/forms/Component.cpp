@@ -12,6 +12,20 @@ namespace Kivaro::Platform {
 
 Component::~Component() = default;
 
+bool Component::Loading() const
+{
+    if (!FWriting || FLoaded)
+        return false;
+    const QWidget* parent = FWidget->parentWidget();
+    return FMadeByLoader || !parent || !parent->isVisible();
+}
+
+void Component::ExpectStoredValues(QWidget* widget)
+{
+    if (auto* component = dynamic_cast<Component*>(widget))
+        component->FMadeByLoader = true;
+}
+
 bool Component::Designing() const
 {
     return IsDesigning(FWidget);

@@ -18,6 +18,11 @@ class Hosted;
 /// or the event loop turns. So a write through the meta-object before that moment is loading, and a
 /// direct call of a setter never is, not even in the line after `setupUi`.
 ///
+/// A form that is being loaded is not on the screen yet. So a component that the program adds to a form
+/// that is shown takes its first values by the rules of a running program, also through `setProperty`.
+/// The loaders that make components through the designer plugin, QUiLoader and a paste in the designer,
+/// say so with `ExpectStoredValues`, since they may fill a component whose parent is shown.
+///
 /// uic delivers translatable strings and string lists after everything else, the other loaders in
 /// declaration order. A setter of such a property must give the same result in both orders.
 ///
@@ -30,7 +35,9 @@ public:
     /// The widget that this component is.
     QWidget* Widget() const { return FWidget; }
     /// True while a setter runs for a value of the stored form.
-    bool Loading() const { return FWriting && !FLoaded; }
+    bool Loading() const;
+    /// Tells a component that a loader has just made that the values arriving now are stored ones.
+    static void ExpectStoredValues(QWidget* widget);
     /// True inside a form window of Qt Designer.
     bool Designing() const;
 
@@ -72,6 +79,7 @@ private:
     bool FWriting = false;
     bool FPassingWriteOn = false;
     bool FLoaded = false;
+    bool FMadeByLoader = false;
 };
 
 } // namespace Kivaro::Platform

@@ -111,9 +111,10 @@ private:
         Clerk clerk = FFirst.Sit();
         clerk.Type("\n");
         Expect("Return leads to", FFirst.Focus(), "Lines");
-        clerk.Type("a100\n\n20\n\n5070414\n");
-        clerk.Type("b200\n\n5\n900\n5070414\n");
-        clerk.Type("c300\n\n2\n\n5070430\n");
+        // As a fast typist does, each key goes down before the one before it comes up.
+        clerk.Roll("a100\n\n20\n\n5070414\n");
+        clerk.Roll("b200\n\n5\n900\n5070414\n");
+        clerk.Roll("c300\n\n2\n\n5070430\n");
         Expect("first amount", FFirst.Lines().Cells(5, 1), "9,600");
         Expect("total", FFirst.Field("Total"), "63,700");
         Expect("cursor row", QString::number(FFirst.Lines().Row()), "4");

@@ -72,6 +72,26 @@ private Q_SLOTS:
         data.Delete();
         QCOMPARE(Column(data, "NAME"), "c b");
     }
+
+    void ATimeKeepsItsFinerDigits()
+    {
+        TClientDataSet data;
+        data.FieldDefs() = {{"AT", ftDateTime}, {"NAME", ftString}};
+        data.CreateDataSet();
+        data.AppendRecord({"2012-01-06 13:05:09.1235", "c"});
+        data.AppendRecord({"2012/01/06 13:05:09.123", "a"});
+        data.AppendRecord({"2012/01/06 13:05:09.123456000", "b"});
+        data.AppendRecord({"2012/01/06 13:05:09.122999", "first"});
+        data.SetIndexFieldNames("AT");
+        QCOMPARE(Column(data, "NAME"), "first a b c");
+
+        QStringList digits;
+        for (data.First(); !data.Eof(); data.Next()) {
+            const auto* field = static_cast<const TDateTimeField*>(data.Fields(0));
+            digits << FormatDateTime(u"ss.zzz", field->AsDateTime()) + '|' + field->FinerDigits();
+        }
+        QCOMPARE(digits.join(' '), "09.122|999 09.123| 09.123|456 09.123|5");
+    }
 };
 
 QTEST_APPLESS_MAIN(DataSetTest)

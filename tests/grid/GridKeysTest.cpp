@@ -14,27 +14,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("tabs");
-        QTest::newRow("Return") << "\n" << false;
-        QTest::newRow("Tab") << "\t" << false;
-        QTest::newRow("Tab with goTabs") << "\t" << true;
+        QTest::addColumn<bool>("rolled");
+        for (const bool rolled : {false, true}) {
+            const char* how = rolled ? ", rolled" : "";
+            QTest::addRow("Return%s", how) << "\n" << false << rolled;
+            QTest::addRow("Tab%s", how) << "\t" << false << rolled;
+            QTest::addRow("Tab with goTabs%s", how) << "\t" << true << rolled;
+        }
     }
     void aClerkTypesLinesAndRowsAppendThemselves()
     {
         QFETCH(QString, key);
         QFETCH(bool, tabs);
+        QFETCH(bool, rolled);
         Sheet s;
         s.Grid.SetOptions(s.Grid.Options().setFlag(TSDBGrid::goTabs, tabs));
         s.Grid.SetRowCount(3);
         s.Grid.SetAutoAppendLine(true);
         s.Column(3).SetNeed(true);
         Clerk& clerk = s.Enter();
+        const auto type = [&](const QString& keys) { rolled ? clerk.Roll(keys) : clerk.Type(keys); };
 
-        clerk.Type(QString("A 1200 x ").replace(' ', key));
+        type(QString("A 1200 x ").replace(' ', key));
         QCOMPARE(s.Events(),
                  "modified 1/1, select 2/1, modified 2/1, select 3/1, modified 3/1, select 1/1, select 1/2");
-        clerk.Type(QString("B 5 ").replace(' ', key));
+        type(QString("B 5 ").replace(' ', key));
         s.Events();
-        clerk.Type("y" + key);
+        type("y" + key);
         QCOMPARE(s.Events(), "modified 3/2, select 3/3, select 1/3, appended 1/3");
         QCOMPARE(QStringList({s.Texts(0), s.Texts(1), s.Texts(2), s.Texts(3)}).join(' '),
                  "1|2|3 A|B| 1,200|5| x|y|");

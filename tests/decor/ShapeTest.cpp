@@ -2,6 +2,7 @@
 #include <kivaro/decor/ShapeFigures.h>
 
 #include "support/Clerk.h"
+#include "support/Pictures.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -137,6 +138,32 @@ private Q_SLOTS:
                 QCOMPARE(Inked(shape.grab().toImage(), Qt::red), expected);
             }
         }
+    }
+
+    // As when a form is printed, or painted into a picture for another screen.
+    void aPictureOfTwiceTheResolutionKeepsThePixels()
+    {
+        TKvShape shape;
+        shape.resize(Last, Last);
+        shape.SetPenColor(Qt::red);
+        const auto picture = [&](TKvShape::TKvShapeType figure, int scale) {
+            shape.SetShape(figure);
+            return Drawn(
+                shape.size(), [&](QPainter& painter) { shape.render(&painter, {}, {}, {}); }, scale);
+        };
+        // The rising diagonal is the falling one mirrored: what lies on row y lies on row Last - y.
+        const QImage falling = picture(stkLeftTop, 2);
+        const QImage rising = Drawn(
+            shape.size(),
+            [&](QPainter& painter) { painter.drawImage(QPoint(0, 1), falling.mirrored(false, true)); }, 2);
+        QCOMPARE(picture(stkLeftBottom, 2), rising);
+
+        // The dashes do not grow into the gaps.
+        shape.SetPenStyle(Qt::DashLine);
+        QImage doubled = picture(stkHorLine, 1);
+        doubled = doubled.scaled(doubled.size() * 2);
+        doubled.setDevicePixelRatio(2);
+        QCOMPARE(picture(stkHorLine, 2), doubled);
     }
 
     void withoutAPenTheFillKeepsToTheFiguresRectangle()

@@ -11,7 +11,7 @@ namespace Kivaro::Platform {
 
 namespace {
 
-/// Qt puts caps on the dashes of a thin pen only on a scaled screen, where they would nearly close the gaps.
+/// Qt puts caps on the dashes of a one-pixel pen that it fills, where they would nearly close the gaps.
 void LeaveRoomForCaps(QPen& pen)
 {
     // Qt drops a dash of no length.
@@ -22,9 +22,12 @@ void LeaveRoomForCaps(QPen& pen)
     pen.setDashPattern(pattern);
 }
 
-qreal ScreenPixels(const QPainter& painter)
+/// Whether a pen one pixel wide covers no more than one device pixel, so that Qt draws it as a thin line
+/// rather than fills it. This is the painter's own scale, not the screen's: a widget may be painted into a
+/// picture or onto a printer of another resolution.
+bool DrawnThin(const QPainter& painter)
 {
-    return painter.device()->devicePixelRatio();
+    return std::abs(painter.deviceTransform().determinant()) <= 1;
 }
 
 /// Sets a painter up, for as long as it lives, so that whole coordinates name the pixels a pen runs over.
@@ -41,14 +44,14 @@ public:
         pen.setWidth(std::max(pen.width(), 1));
         pen.setCapStyle(pen.width() == 1 ? Qt::SquareCap : Qt::RoundCap);
         pen.setJoinStyle(join);
-        if (pen.width() == 1 && pen.style() > Qt::SolidLine && ScreenPixels(painter) > 1)
+        if (pen.width() == 1 && pen.style() > Qt::SolidLine && !DrawnThin(painter))
             LeaveRoomForCaps(pen);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(pen);
         // An odd pen runs through the middles of pixels. Along their edges its curves would be lopsided.
         // Without a pen, the fill keeps to the edges of its pixels.
-        if (pen.width() % 2 == 1 && pen.style() != Qt::NoPen && !(thinLine && ScreenPixels(painter) == 1))
+        if (pen.width() % 2 == 1 && pen.style() != Qt::NoPen && !(thinLine && DrawnThin(painter)))
             painter.translate(0.5, 0.5);
     }
     ~PixelPen() { FPainter.restore(); }

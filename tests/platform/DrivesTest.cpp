@@ -179,6 +179,20 @@ not a line of the table
         QVERIFY(Drives().last().Letter.isNull());
     }
 
+    void aConfigurationThatCannotBeWrittenStillKeepsTheLetters()
+    {
+        ScratchDrive drive;
+        drive.Mount("orders", TDriveKind::Fixed);
+        QCOMPARE(Letters(), QStringList({"Cc", "Dorders"}));
+
+        drive.Restrict("config/kivaro", 0555);
+        const auto user = ScratchDrive::AsOrdinaryUser();
+        // A new mount, first in the table.
+        drive.Mounts.insert(1, {drive.Path("archive"), TDriveKind::Fixed});
+        drive.Restart();
+        QCOMPARE(Letters(), QStringList({"Cc", "Dorders", "Earchive"}));
+    }
+
     void mountedSharesAreTheNetwork()
     {
         ScratchDrive drive;

@@ -61,15 +61,19 @@ void UpdateLetterFile(const std::function<void(QList<TLetterRecord>& records)>& 
 {
     const QString path = LetterFilePath();
     QDir().mkpath(QFileInfo(path).path());
+    // The file is only ever replaced whole, so it may be read without the lock, which only keeps two
+    // applications from changing it at once. Where it cannot be taken, as in a folder that nobody may write,
+    // the letters are still those of the file.
     QLockFile lock(path + QStringLiteral(".lock"));
+    const bool locked = lock.tryLock(LockTimeout);
     QFile file(path);
-    const bool readable = lock.tryLock(LockTimeout) && (!file.exists() || file.open(QIODevice::ReadOnly));
+    const bool readable = !file.exists() || file.open(QIODevice::ReadOnly);
 
     const QList<TLetterRecord> before =
         file.isOpen() ? ReadLetterRecords(file.readAll()) : QList<TLetterRecord>();
     QList<TLetterRecord> records = before;
     update(records);
-    if (!readable || records == before)
+    if (!locked || !readable || records == before)
         return;
 
     QSaveFile saved(path);

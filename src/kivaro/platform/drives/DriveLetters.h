@@ -26,8 +26,8 @@ QByteArray WriteLetterRecords(const QList<TLetterRecord>& records);
 QString LetterFilePath();
 
 /// Reads the file, lets `update` change the records, and writes them back when they changed, all the while
-/// keeping other applications out of the file. When the file cannot be locked or read, `update` gets no
-/// records and nothing is written.
+/// keeping other applications out of the file. When the file cannot be read, `update` gets no records; when
+/// it cannot be read or locked, nothing is written.
 void UpdateLetterFile(const std::function<void(QList<TLetterRecord>& records)>& update);
 
 } // namespace Kivaro::Platform

@@ -20,8 +20,8 @@ struct TMount {
     QString Domain = {};
 };
 
-/// The mounts that hold a user's files, from a table in the format of /proc/self/mountinfo. They are sorted
-/// by mount point, and "/" is always the first.
+/// The mounts that hold a user's files, from a table in the format of /proc/self/mountinfo. "/" is always the
+/// first; the others come in the order of the table, which is that in which they were mounted.
 ///
 /// Left out are the kernel's file systems, mounts in the system's folders (except what the desktop mounts
 /// below /media and /run/media) or below a dot folder, the read-only RAM disks with which sandboxes cover

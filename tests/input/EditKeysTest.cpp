@@ -3,6 +3,7 @@
 #include "ChainForm.h"
 #include "support/Clerk.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -269,6 +270,19 @@ private Q_SLOTS:
         clerk.Press(Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
         QTEST(focus->property(field == "combo box" ? "currentText" : "text").toString(), "restored");
+    }
+
+    void escapeInAnOpenListOnlyClosesTheList()
+    {
+        QDialog dialog;
+        TSComboBox combo(&dialog);
+        combo.addItems({"cash", "card"});
+        Clerk clerk(dialog);
+        combo.SetDroppedDown(true);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        clerk.Press(Qt::Key_Escape);
+        QVERIFY(!combo.DroppedDown());
+        QVERIFY(dialog.isVisible());
     }
 
     void theInputMethodGivesAReading()

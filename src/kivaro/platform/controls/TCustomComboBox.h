@@ -169,6 +169,7 @@ private:
     bool FChangeIsDue = false;
     bool FDroppedDown = false;
     bool FLosingFocus = false;
+    bool FClosingList = false;
 };
 
 } // namespace Kivaro::Platform

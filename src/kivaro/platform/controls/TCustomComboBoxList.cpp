@@ -162,6 +162,11 @@ void TCustomComboBox::hidePopup()
 
 void TCustomComboBox::keyPressEvent(QKeyEvent* event)
 {
+    // Esc in the open list closes the list, and goes no further: a dialog stays open.
+    if (FClosingList && event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
     const bool types = TypesText(*event);
     if (types && FAutoDropDown)
         SetDroppedDown(true);
@@ -219,6 +224,7 @@ bool TCustomComboBox::ListKey(QKeyEvent& event)
         if (!TypesText(event) && stroke.Key != Qt::Key_Backspace)
             return false;
     }
+    const QScopedValueRollback closing(FClosingList, stroke.Key == Qt::Key_Escape);
     QCoreApplication::sendEvent(this, &event);
     event.accept();
     return true;

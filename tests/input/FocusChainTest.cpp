@@ -159,6 +159,18 @@ private Q_SLOTS:
         QTEST(form.Events(), "events");
     }
 
+    void aTabWhoseReleaseWentElsewhereHoldsNothingBack()
+    {
+        ChainForm form;
+        Clerk clerk(form);
+        clerk.Hold(Qt::Key_Tab);
+        clerk.Type("1");
+        clerk.Press(Qt::Key_Tab);
+        clerk.Type("2");
+        QCOMPARE(form.a.text(), "1");
+        QCOMPARE(form.b.text(), "2");
+    }
+
     void ringsThatNobodyCanStayInEnd()
     {
         ChainForm form;

@@ -120,19 +120,18 @@ StrokeTracker::HeldKey* StrokeTracker::Holding()
 /// Whether `event` has to wait for the release of a key that moves the focus.
 bool StrokeTracker::MustWait(const QKeyEvent& event, const QWidget& receiver)
 {
+    HeldKey* holding = Holding();
+    const bool holdsHere = holding && holding->Control->window() == receiver.window();
+    const bool sameKey = holdsHere && holding->Press.IsSameKey(Stroke::Of(event));
+    // Pressed again without a release: that one went elsewhere, and nothing waits for it any more.
+    if (sameKey && event.type() == QEvent::KeyPress)
+        holding->HoldsBack = false;
     if (!FWaiting.isEmpty())
         return receiver.window() == FWaitingWindow;
-    HeldKey* holding = Holding();
-    if (!holding || holding->Control->window() != receiver.window())
+    if (!holdsHere || sameKey)
         return false;
-    if (!holding->Press.IsSameKey(Stroke::Of(event))) {
-        FWaitingWindow = receiver.window();
-        return true;
-    }
-    // Pressed again without a release: that one went elsewhere.
-    if (event.type() == QEvent::KeyPress)
-        holding->HoldsBack = false;
-    return false;
+    FWaitingWindow = receiver.window();
+    return true;
 }
 
 void StrokeTracker::StopHolding(const QWidget& window)

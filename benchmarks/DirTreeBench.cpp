@@ -80,8 +80,9 @@ QByteArray MountTable(int count)
 }
 
 /// Reading the drives costs about as much for each mount, however many there are: eight times the mounts
-/// cost eight times as long, a little more for sorting them, where a walk through all for each would cost
-/// 64 times.
+/// cost eight times as long, where a walk through all for each would cost 64 times. The larger table no
+/// longer fits the processor's nearest cache, which makes it about ten times, and more on a busy machine;
+/// the goal keeps clear of both.
 void MeasureDrives()
 {
     // The letters are kept apart from the user's.
@@ -104,7 +105,7 @@ void MeasureDrives()
     // The first reading gives the letters.
     driveC(many);
     Bench::Report("find C: among 8,000 mounts", "the same among 1,000",
-                  Bench::Measure([&] { driveC(many); }, [&] { driveC(few); }), 12);
+                  Bench::Measure([&] { driveC(many); }, [&] { driveC(few); }), 16);
 }
 
 void Run()

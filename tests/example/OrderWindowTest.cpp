@@ -4,11 +4,15 @@
 #include "MainWindow.h"
 #include "support/Clerk.h"
 #include "support/RecordedServices.h"
+#include "support/ScratchDrive.h"
 
+#include <kivaro/dirtree/DirectoryView.h>
 #include <kivaro/grid/SDBGrid.h>
 #include <kivaro/input/SEdit.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QTest>
@@ -119,6 +123,20 @@ QStringList Crowding(const QWidget& page)
         }
     }
     return faults;
+}
+
+/// The field of a form layout in `page` whose label reads `label`.
+template <class Field>
+Field& FieldLabelled(const QWidget& page, const QString& label)
+{
+    for (const QFormLayout* form : page.findChildren<QFormLayout*>()) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            const auto* text = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+            if (text && text->text() == label)
+                return *qobject_cast<Field*>(form->itemAt(row, QFormLayout::FieldRole)->widget());
+        }
+    }
+    qFatal("No field is labelled %s", qPrintable(label));
 }
 
 /// The colour that covers most of a control.
@@ -291,6 +309,29 @@ private Q_SLOTS:
             desk.Window.setCurrentIndex(page);
             QCoreApplication::processEvents();
             QCOMPARE(Crowding(*desk.Window.widget(page)), QStringList());
+        }
+    }
+
+    /// Listing other drives builds the tree anew; the folder it showed is shown again, under its new name.
+    void theFolderPageShowsItsFolderAgainWhenOtherDrivesAreListed()
+    {
+        ScratchDrive drive({"tmp/work/"});
+        drive.Mount("c/tmp", Platform::TDriveKind::RamDisk);
+        Desk desk;
+        desk.Window.setCurrentIndex(
+            desk.Window.indexOf(desk.Window.findChild<TDirectoryView*>()->parentWidget()));
+        const QWidget& page = *desk.Window.currentWidget();
+        const auto& tree = *page.findChild<TDirectoryView*>();
+        desk.Person.Click(FieldLabelled<QLineEdit>(page, "フォルダー"));
+        desk.Person.Type("C:\\tmp\\work\n");
+        QCOMPARE(tree.Directory(), "C:\\tmp\\work\\");
+
+        const QList<QCheckBox*> checks = page.findChildren<QCheckBox*>();
+        const QCheckBox& ramDisks = **std::ranges::find(checks, "RAM ディスク", &QCheckBox::text);
+        for (const char* shown : {"D:\\work\\", "C:\\tmp\\work\\"}) {
+            desk.Person.Click(ramDisks);
+            QCOMPARE(tree.Directory(), shown);
+            QCOMPARE(tree.Selected()->Text(), "work");
         }
     }
 

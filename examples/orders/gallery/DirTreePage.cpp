@@ -15,6 +15,13 @@ using namespace Kivaro;
 
 namespace {
 
+/// Opens and selects a local folder under the name that the tree, with the drives it lists now, gives it.
+void ShowFolder(TDirectoryView* tree, const QString& localPath)
+{
+    const QString path = Platform::ToDrivePath(localPath, DirectoryView::DriveKinds(tree->DriveType()));
+    tree->SetSelected(tree->ExpandDirectory(path));
+}
+
 QWidget* DriveTypeBox(TDirectoryView* tree)
 {
     const std::pair<TDirectoryView::TDriveType, const char*> types[]{
@@ -32,8 +39,11 @@ QWidget* DriveTypeBox(TDirectoryView* tree)
         auto* check = new QCheckBox(caption);
         check->setChecked(tree->DriveType().testFlag(type));
         QObject::connect(check, &QCheckBox::toggled, tree, [tree, type = type](bool on) {
+            // The tree is built anew, and shows the same folder again, perhaps on another drive.
+            const QString shown = Platform::ToLocalPath(tree->Directory());
             tree->SetDriveType(tree->DriveType().setFlag(type, on));
             tree->SetActive(true);
+            ShowFolder(tree, shown.isEmpty() ? QDir::homePath() : shown);
         });
         layout->addWidget(check, layout->count() / columns, layout->count() % columns);
     }
@@ -103,6 +113,6 @@ QWidget* DirTreePage()
     layout->setColumnStretch(1, 3);
 
     tree->SetActive(true);
-    tree->SetSelected(tree->ExpandDirectory(Platform::ToDrivePath(QDir::homePath())));
+    ShowFolder(tree, QDir::homePath());
     return page;
 }

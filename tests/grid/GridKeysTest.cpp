@@ -51,7 +51,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("tabs");
         QTest::addColumn<bool>("need");
-        // Characters are typed; R and T are Return and Tab, + holds and - releases them.
+        // Characters are typed; + holds and - releases a key, R and T being Return and Tab.
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("texts");
         QTest::addColumn<QPoint>("cursor");
@@ -72,6 +72,12 @@ private Q_SLOTS:
             << "A|1|23" << QPoint(3, 1)
             << typed("1/1", 1) + ", modified 1/1, select 2/1, " + typed("2/1", 1) +
                    ", modified 2/1, select 3/1, " + typed("3/1", 2);
+        QTest::newRow("a key let go while Return is down")
+            << false << false << "A+ R+ A- 1 R-"
+            << "a|1|" << QPoint(2, 1) << typed("1/1", 1) + ", modified 1/1, select 2/1, " + typed("2/1", 1);
+        QTest::newRow("a key let go while Tab is down")
+            << false << false << "A+ T+ A- 1 T-"
+            << "a|1|" << QPoint(2, 1) << typed("1/1", 1) + ", modified 1/1, select 2/1, " + typed("2/1", 1);
         QTest::newRow("refused Return") << false << true << "R+ 12 R-"
                                         << "12||" << QPoint(1, 1) << "ergDataNeed, " + typed("1/1", 2);
         QTest::newRow("refused Tab") << false << true << "T+ 12 T-"
@@ -89,7 +95,9 @@ private Q_SLOTS:
              [&](QObject*, int col, int row) { s.Log << QString("changed %1/%2").arg(col).arg(row); });
         Clerk& clerk = s.Enter();
         for (const QString& step : keys.split(' ')) {
-            const Qt::Key key = step[0] == 'R' ? Qt::Key_Return : Qt::Key_Tab;
+            const Qt::Key key = step[0] == 'R'   ? Qt::Key_Return
+                                : step[0] == 'T' ? Qt::Key_Tab
+                                                 : Qt::Key(step[0].unicode());
             if (step.endsWith('+'))
                 clerk.Hold(key);
             else if (step.endsWith('-'))

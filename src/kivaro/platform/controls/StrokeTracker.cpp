@@ -117,9 +117,21 @@ StrokeTracker::HeldKey* StrokeTracker::Holding()
     return holding == FHeld.end() ? nullptr : &*holding;
 }
 
+/// Whether `stroke` went down before the key that holds the others back. Its release then belongs to the
+/// place that the focus has not yet left.
+bool StrokeTracker::DownBeforeHolding(const Stroke& stroke)
+{
+    const auto pressed =
+        std::ranges::find_if(FHeld, [&](const HeldKey& h) { return h.Press.IsSameKey(stroke); });
+    const HeldKey* holding = Holding();
+    return pressed != FHeld.end() && holding && &*pressed < holding;
+}
+
 /// Whether `event` has to wait for the release of a key that moves the focus.
 bool StrokeTracker::MustWait(const QKeyEvent& event, const QWidget& receiver)
 {
+    if (event.type() == QEvent::KeyRelease && DownBeforeHolding(Stroke::Of(event)))
+        return false;
     HeldKey* holding = Holding();
     const bool holdsHere = holding && holding->Control->window() == receiver.window();
     const bool sameKey = holdsHere && holding->Press.IsSameKey(Stroke::Of(event));

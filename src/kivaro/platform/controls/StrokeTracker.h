@@ -26,7 +26,8 @@ struct Stroke {
 ///
 /// A fast typist presses the next key before letting go of the last one. When the last one moves the
 /// focus only on its release (Tab in a chained edit), the keys that come in between are held back and
-/// delivered after that release, in their order, to wherever the focus then is.
+/// delivered after that release, in their order, to wherever the focus then is. A key that went down before
+/// it is let go where it was typed.
 class StrokeTracker : public QObject
 {
 public:
@@ -51,6 +52,7 @@ private:
     bool Release(const HeldKey& held, const QWidget& receiver);
 
     HeldKey* Holding();
+    bool DownBeforeHolding(const Stroke& stroke);
     bool MustWait(const QKeyEvent& event, const QWidget& receiver);
     void StopHolding(const QWidget& window);
     void Deliver();

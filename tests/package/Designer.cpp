@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDesignerComponents>
 #include <QDesignerFormWindowCursorInterface>
 #include <QDesignerFormWindowManagerInterface>
@@ -12,7 +13,9 @@
 #include <QDialog>
 #include <QDomDocument>
 #include <QExtensionManager>
+#include <QLineEdit>
 #include <QPluginLoader>
+#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -157,18 +160,35 @@ void Designer::Type(QWidget* widget, const QString& property, const QString& tex
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, value);
     QCoreApplication::processEvents();
     QWidget* field = QApplication::focusWidget();
-    QTest::keyClicks(field, text);
-    if (ending == PressReturn)
-        QTest::keyClick(field, Qt::Key_Return);
-    else
+    // While a list of names to choose from is open, it takes the keys and hands them on.
+    const auto keys = [field] {
+        return QApplication::activePopupWidget() ? QApplication::activePopupWidget() : field;
+    };
+    for (const QChar character : text)
+        QTest::keyClick(keys(), character.toLatin1());
+    if (ending == TakeFirstOffer)
+        QTest::keyClick(keys(), Qt::Key_Down);
+    if (ending == LeaveField)
         view.setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
+    else
+        QTest::keyClick(keys(), Qt::Key_Return);
+    // The value is taken after the key or the focus has gone, and its message after that.
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
 }
 
 QString Designer::Shown(const QString& property)
 {
     QCoreApplication::processEvents();
     return PropertyRow(property)->text(1);
+}
+
+QStringList Designer::Offered()
+{
+    const auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const auto* names =
+        field && field->completer() ? qobject_cast<QStringListModel*>(field->completer()->model()) : nullptr;
+    return names ? names->stringList() : QStringList();
 }
 
 void Designer::Reset(QWidget* widget, const QString& property)

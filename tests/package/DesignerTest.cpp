@@ -295,10 +295,10 @@ private Q_SLOTS:
     void LinksFollowARename()
     {
         Designer first;
+        Drop<TSComboBox>(first);
         first.Set(Drop<TSEdit>(first), "mvRight", "comboBox");
         first.Set(Drop<TTextureLabel>(first), "FocusControl", "comboBox");
         first.Set(Drop<TDBFrontEnd>(first), "Items", QStringList{R"({"Control":"comboBox"})"});
-        Drop<TSComboBox>(first);
 
         Designer designer(first.Save());
         designer.Set(designer.Form()->findChild<TSComboBox*>(), "objectName", "Unit");

@@ -3,7 +3,9 @@
 #include "Values.h"
 
 #include <kivaro/binding/DBFrontEnd.h>
+#include <kivaro/decor/KvStdCtrls.h>
 #include <kivaro/input/SEdit.h>
+#include <kivaro/platform/forms/Form.h>
 #include <support/RecordedServices.h>
 
 #include <QTest>
@@ -65,6 +67,31 @@ private Q_SLOTS:
         QCOMPARE(services.Messages.mid(1), QStringList{"ﾌｨｰﾙﾄﾞ名:VERSIONは存在しません。"});
         designer.Type(binding, "ExclusiveField", "CODE", Designer::LeaveField);
         QCOMPARE(binding->ExclusiveField(), "CODE");
+    }
+
+    void AReferenceOffersTheObjectsOfItsKind()
+    {
+        const RecordedServices services;
+        Designer designer;
+        auto* edit = Drop<TSEdit>(designer);
+        auto* combo = Drop<TSComboBox>(designer);
+        auto* shape = Drop<TKvShape>(designer);
+
+        designer.Type(edit, "mvRight", "COMBOBOX", Designer::PressReturn);
+        QCOMPARE(Designer::Offered(), (QStringList{"comboBox", "edit", "shape"}));
+        QCOMPARE(edit->mvRight(), combo);
+        QCOMPARE(Designer::Shown("mvRight"), "comboBox");
+        QCOMPARE(services.Messages, QStringList());
+
+        // The form has no menu, and the shape is none.
+        designer.Type(shape, "PopupMenu", "shape", Designer::LeaveField);
+        QCOMPARE(services.Messages, QStringList{R"(PopupMenu: the form has no menu named "shape".)"});
+        designer.Type(edit, "mvDown", "box", Designer::TakeFirstOffer);
+        QCOMPARE(edit->mvDown(), combo);
+        QCOMPARE(services.Messages.size(), 1);
+        designer.Type(edit, "mvLeft", "Missing", Designer::PressReturn);
+        QCOMPARE(services.Messages.size(), 2);
+        QVERIFY(!edit->mvLeft());
     }
 };
 

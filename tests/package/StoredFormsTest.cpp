@@ -129,6 +129,7 @@ private Q_SLOTS:
             QVERIFY2(price && due, loader);
             QVERIFY2(price->fpLength() == 2 && price->NumericType() == ntExtend, loader);
             QVERIFY2(due->MaxLength() == 10, loader);
+            // A name is found whatever its case.
             QVERIFY2(price->mvRight() == due && due->mvLeft() == price, loader);
         });
     }

@@ -2,7 +2,11 @@
 
 #include <kivaro/package/Properties.h>
 
+#include <kivaro/platform/sql/TSqlQuery.h>
+
+#include <QAction>
 #include <QHash>
+#include <QMenu>
 
 namespace Kivaro::Package {
 
@@ -47,12 +51,27 @@ bool IsText(const QMetaObject& type, const QMetaProperty& property)
     return texts.contains(NameOf(property));
 }
 
+const QMetaObject* ReferredKind(const QMetaProperty& property)
+{
+    static const QHash<QString, const QMetaObject*> kinds{
+        {"Action", &QAction::staticMetaObject},
+        {"Control", &QWidget::staticMetaObject},
+        {"DataSet", &Platform::TDataSet::staticMetaObject},
+        {"FocusControl", &QWidget::staticMetaObject},
+        {"mvDown", &QWidget::staticMetaObject},
+        {"mvLeft", &QWidget::staticMetaObject},
+        {"mvRight", &QWidget::staticMetaObject},
+        {"mvUp", &QWidget::staticMetaObject},
+        {"PopupMenu", &QMenu::staticMetaObject},
+        {"Query", &Platform::TADOQuery::staticMetaObject},
+        {"QueryBDE", &Platform::TQuery::staticMetaObject},
+    };
+    return property.typeId() == QMetaType::QString ? kinds.value(NameOf(property)) : nullptr;
+}
+
 bool IsReference(const QMetaProperty& property)
 {
-    static const QStringList references{"Action",    "Control", "DataSet", "FocusControl",
-                                        "mvDown",    "mvLeft",  "mvRight", "mvUp",
-                                        "PopupMenu", "Query",   "QueryBDE"};
-    return property.typeId() == QMetaType::QString && references.contains(NameOf(property));
+    return ReferredKind(property) != nullptr;
 }
 
 bool Replaces(const QMetaObject& type, const QString& qtProperty)

@@ -25,6 +25,8 @@ bool IsText(const QMetaObject& type, const QMetaProperty& property);
 
 /// Whether a property holds the name of another object of the form.
 bool IsReference(const QMetaProperty& property);
+/// The class of the objects that a reference names, or null for a property that is no reference.
+const QMetaObject* ReferredKind(const QMetaProperty& property);
 
 /// Whether a property of `type` takes the place of the inherited Qt property of this name.
 bool Replaces(const QMetaObject& type, const QString& qtProperty);

@@ -3,11 +3,12 @@
 #include <kivaro/package/Catalog.h>
 #include <kivaro/package/HeldMessages.h>
 #include <kivaro/package/Properties.h>
+#include <kivaro/package/References.h>
 #include <kivaro/platform/Services.h>
+#include <kivaro/platform/forms/TCollection.h>
 
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDesignerFormWindowCursorInterface>
 #include <QDesignerFormWindowInterface>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -28,16 +29,6 @@ QStringList KeysOf(const QMetaEnum& enumeration)
     for (int i = 0; i < enumeration.keyCount(); ++i)
         keys.append(QString::fromLatin1(enumeration.key(i)));
     return keys;
-}
-
-QStringList WidgetNames(const QDesignerFormWindowInterface& form)
-{
-    QStringList names{QString()};
-    for (int i = 0; i < form.cursor()->widgetCount(); ++i)
-        names.append(form.cursor()->widget(i)->objectName());
-    names.removeDuplicates(); // layouts are held by widgets without a name
-    names.sort(Qt::CaseInsensitive);
-    return names;
 }
 
 QString TextOf(const QMetaProperty& property, const QVariant& value)
@@ -95,7 +86,9 @@ public:
             return QStyledItemDelegate::createEditor(parent, option, index);
 
         auto* choice = new QComboBox(parent);
-        choice->addItems(property.isEnumType() ? KeysOf(property.enumerator()) : WidgetNames(FForm));
+        choice->addItems(property.isEnumType()
+                             ? KeysOf(property.enumerator())
+                             : QStringList{QString()} + Candidates(FForm, *ReferredKind(property)));
         choice->setCurrentText(index.data().toString());
         // A dataset is no widget, so its name has to be typed.
         choice->setEditable(IsReference(property));
@@ -235,6 +228,11 @@ void ItemInspector::Write(const QMetaProperty& property, const QVariant& value)
 {
     HeldMessages messages;
     Platform::Guarded([&] { property.write(FItem, value); });
+    if (const auto* item = qobject_cast<Platform::TCollectionItem*>(FItem); item && item->Collection()) {
+        const QString complaint = CheckReference(*FItem, *item->Collection()->GetOwner(), property);
+        if (!complaint.isEmpty())
+            Platform::ShowMessage(complaint);
+    }
     messages.ShowLater(this);
     // The setter may have corrected the value, or changed other properties.
     ShowValues();

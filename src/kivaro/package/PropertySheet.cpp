@@ -3,6 +3,7 @@
 #include <kivaro/package/Catalog.h>
 #include <kivaro/package/HeldMessages.h>
 #include <kivaro/package/Properties.h>
+#include <kivaro/package/References.h>
 #include <kivaro/platform/forms/TCollection.h>
 
 #include <QDesignerFormEditorInterface>
@@ -10,6 +11,7 @@
 #include <QDesignerIntegrationInterface>
 #include <QDesignerPropertyEditorInterface>
 #include <QExtensionManager>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 namespace Kivaro::Package {
@@ -28,6 +30,7 @@ PropertySheet::PropertySheet(QWidget& component, PaletteEntry entry,
 {
     connect(&component, &QObject::destroyed, this, [this] { delete this; });
     connect(&typing, &TypedFields::Finished, this, &PropertySheet::WriteTyped);
+    connect(&typing, &TypedFields::Entered, this, &PropertySheet::OfferReferences);
     if (!core.integration())
         return;
     connect(
@@ -134,6 +137,13 @@ void PropertySheet::Change(int index, const std::function<void()>& write)
     const Snapshot previous(FComponent);
     HeldMessages messages;
     Guarded(write);
+    // Only what the user gives: a form that is being opened may name an object further down.
+    const QDesignerPropertyEditorInterface* editor = FCore.propertyEditor();
+    if (editor && editor->object() == &FComponent) {
+        if (const QString complaint = CheckReference(FComponent, FComponent, MetaProperty(index));
+            !complaint.isEmpty())
+            ShowMessage(complaint);
+    }
     messages.ShowLater(this);
     Record(index, previous);
     // Later, because the designer has yet to mark the property and to show the value that it asked for.
@@ -156,6 +166,18 @@ void PropertySheet::Record(int index, Snapshot before)
     before.DropUnchanged(FComponent);
     if (!before.IsEmpty())
         FEdits.append({index, before});
+}
+
+void PropertySheet::OfferReferences(QLineEdit* field)
+{
+    const QDesignerPropertyEditorInterface* editor = FCore.propertyEditor();
+    if (!editor || editor->object() != &FComponent || field->completer())
+        return;
+    const int index = indexOf(editor->currentPropertyName());
+    const QMetaObject* kind =
+        index >= 0 && IsOwn(MetaProperty(index)) ? ReferredKind(MetaProperty(index)) : nullptr;
+    if (const auto* form = QDesignerFormWindowInterface::findFormWindow(&FComponent); form && kind)
+        OfferCandidates(*field, Candidates(*form, *kind));
 }
 
 void PropertySheet::UpdatePropertyEditor()

@@ -81,6 +81,8 @@ private:
     void Change(int index, const std::function<void()>& write);
     void Record(int index, Snapshot before);
     void UpdatePropertyEditor();
+    /// Offers the objects of the right kind in a field for a reference.
+    void OfferReferences(QLineEdit* field);
 
     QWidget& FComponent;
     Platform::PaletteEntry FEntry;

@@ -5,6 +5,7 @@
 #include <QDesignerPropertyEditorInterface>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace Kivaro::Package {
 
@@ -28,10 +29,24 @@ bool TypedFields::InPropertyEditor(const QObject* object) const
 bool TypedFields::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::InputMethod && type != QEvent::FocusOut)
+    // The keys for a field whose list of names is open go to the list, which hands them on.
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if ((type == QEvent::KeyPress || type == QEvent::InputMethod) && widget &&
+        widget->window()->windowType() == Qt::Popup && InPropertyEditor(QApplication::focusWidget()))
+        watched = QApplication::focusWidget();
+    if (type != QEvent::KeyPress && type != QEvent::InputMethod && type != QEvent::FocusOut &&
+        type != QEvent::FocusIn)
         return false;
     if (!InPropertyEditor(watched))
         return false;
+    if (type == QEvent::FocusIn) {
+        // Not back from a popup or another window, which the user did not come for.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (auto* field = qobject_cast<QLineEdit*>(watched);
+            field && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            Q_EMIT Entered(field);
+        return false;
+    }
 
     const auto* key = dynamic_cast<const QKeyEvent*>(event);
     const bool ends = key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QDesignerFormEditorInterface;
+class QLineEdit;
 class QWidget;
 
 namespace Kivaro::Package {
@@ -26,6 +27,8 @@ public:
     bool IsTyping() const { return FKeyReceiver != nullptr; }
 
 Q_SIGNALS:
+    /// The user has come to a text field of the property editor.
+    void Entered(QLineEdit* field);
     /// A field of the property editor has been left or ended, and the event that did it is over.
     void Finished();
 

@@ -1,5 +1,7 @@
 #include <kivaro/platform/forms/Form.h>
 
+#include <algorithm>
+
 namespace Kivaro::Platform {
 
 namespace {
@@ -62,12 +64,19 @@ QObject* FindComponent(const QObject* form, const QString& name)
 
 QObject* FindNearest(const QWidget* from, const QString& name, const QMetaObject& type)
 {
-    for (const QWidget* scope = from; scope; scope = IsForm(scope) ? nullptr : scope->parentWidget()) {
-        if (scope->objectName() == name && type.cast(scope))
-            return const_cast<QWidget*>(scope);
-        for (QObject* object : scope->findChildren<QObject*>(name)) {
-            if (type.cast(object))
-                return object;
+    if (name.isEmpty())
+        return nullptr;
+    // As FindComponent does, the exact name first, and then one that differs in case.
+    for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        const auto matches = [&](const QObject* object) {
+            return object->objectName().compare(name, sensitivity) == 0 && type.cast(object);
+        };
+        for (const QWidget* scope = from; scope; scope = IsForm(scope) ? nullptr : scope->parentWidget()) {
+            if (matches(scope))
+                return const_cast<QWidget*>(scope);
+            const QList<QObject*> objects = scope->findChildren<QObject*>();
+            if (const auto found = std::ranges::find_if(objects, matches); found != objects.end())
+                return *found;
         }
     }
     return nullptr;

@@ -21,8 +21,9 @@ KIVARO_EXPORT QList<QWidget*> ComponentsOf(const QWidget* form);
 /// The object of this name in `form`, ignoring case; null when there is none.
 KIVARO_EXPORT QObject* FindComponent(const QObject* form, const QString& name);
 
-/// The object of this name and class that is nearest to `from` within its form. Nearest, because a
-/// form that is embedded twice in one window has each of its names twice.
+/// The object of this name and class that is nearest to `from` within its form, ignoring case as
+/// FindComponent does. Nearest, because a form that is embedded twice in one window has each of its
+/// names twice.
 KIVARO_EXPORT QObject* FindNearest(const QWidget* from, const QString& name, const QMetaObject& type);
 
 } // namespace Kivaro::Platform

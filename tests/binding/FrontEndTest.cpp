@@ -255,6 +255,30 @@ private Q_SLOTS:
         QCOMPARE(a->CancelBuff() + b->CancelBuff(), "ab");
     }
 
+    void FetchingCommitsEachOfTwoChains()
+    {
+        ScratchDatabase database;
+        BoundForm form(database);
+        // The second chain's field comes first.
+        form.CreateTable("B text, A text");
+        database.Run("insert into T values (1, 1, 'b', 'a')");
+        auto* a = form.Add<TSEdit>("A");
+        auto* b = form.Add<TSEdit>("B");
+        auto* looseA = new TSEdit(&form.Form);
+        auto* looseB = new TSEdit(&form.Form);
+        a->SetmvRight(looseA);
+        b->SetmvRight(looseB);
+        form.Bind();
+        form.Show(1);
+        // The first chain is committed once more than the second, by a value given outside a fetch.
+        a->SetAsString("x");
+
+        looseA->setText("typed A");
+        looseB->setText("typed B");
+        form.Show(1);
+        QCOMPARE(looseA->CancelBuff() + ", " + looseB->CancelBuff(), "typed A, typed B");
+    }
+
     void FindsControlsByFieldNameAndToolTip()
     {
         ScratchDatabase database;

@@ -136,13 +136,14 @@ ChainCommits::~ChainCommits()
 {
     if (--HeldCommits > 0)
         return;
-    const QList<QPointer<QWidget>> origins = std::exchange(HeldOrigins, {});
-    ChainedControl* first = origins.isEmpty() ? nullptr : ChainedControl::Of(origins.first());
-    // One number for all, so that each member is committed once however many origins reach it.
-    const quint16 number = first ? first->FCancelMode + 1 : 0;
-    for (const QPointer<QWidget>& origin : origins) {
-        if (ChainedControl* member = ChainedControl::Of(origin))
-            member->CommitReach(number);
+    // Each chain is walked once, from the first of its members that was committed. Its numbers are its own:
+    // one number for all chains could be the one that another chain already holds, which would then be
+    // passed over.
+    QSet<const ChainedControl*> reached;
+    for (const QPointer<QWidget>& origin : std::exchange(HeldOrigins, {})) {
+        ChainedControl* member = ChainedControl::Of(origin);
+        if (member && !reached.contains(member))
+            member->CommitReach(reached);
     }
 }
 
@@ -159,19 +160,21 @@ void ChainedControl::CommitChain()
     CommitNeighbours(FCancelMode);
 }
 
-void ChainedControl::CommitReach(quint16 number)
+void ChainedControl::CommitReach(QSet<const ChainedControl*>& reached)
 {
-    if (!StoreIfChanged(FCancelMode, number))
-        return;
+    reached.insert(this);
+    const quint16 number = ++FCancelMode;
     Commit(false);
-    CommitNeighbours(number);
+    CommitNeighbours(number, &reached);
 }
 
-void ChainedControl::CommitNeighbours(quint16 number)
+void ChainedControl::CommitNeighbours(quint16 number, QSet<const ChainedControl*>* reached)
 {
-    Spread([number](ChainedControl& member) {
+    Spread([number, reached](ChainedControl& member) {
         if (!StoreIfChanged(member.FCancelMode, number))
             return false;
+        if (reached)
+            reached->insert(&member);
         member.Commit(false);
         return true;
     });

@@ -4,6 +4,7 @@
 #include <kivaro/shared/KvTypeDef.h>
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -152,9 +153,9 @@ protected:
 private:
     friend class ChainCommits;
 
-    /// Commits, once each, this control and all that can be reached from it that `number` has not reached.
-    void CommitReach(quint16 number);
-    void CommitNeighbours(quint16 number);
+    /// Commits this control and its chain, as a commit of its own would, and adds them to `reached`.
+    void CommitReach(QSet<const ChainedControl*>& reached);
+    void CommitNeighbours(quint16 number, QSet<const ChainedControl*>* reached = nullptr);
 
     void SetLink(TMoveDirection direction, QWidget* value);
     QString LinkName(TMoveDirection direction) const;

@@ -20,6 +20,13 @@ Function* LoadedFunction(const char* library, const char* name)
     return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
 }
 
+/// Whether the driver's handle is one of the type that its client library takes (as Qt spells it: ODBC's
+/// SQLHANDLE is a void*). Another driver's is of no use.
+bool IsHandle(const QVariant& handle, const char* type)
+{
+    return handle.metaType().name() == QByteArrayView(type) && *static_cast<void* const*>(handle.constData());
+}
+
 using PQgetvalue = const char*(const void* result, int row, int column);
 using PQntuples = int(const void* result);
 using SQLGetData = short(void* statement, unsigned short column, short type, void* buffer, long size,
@@ -29,10 +36,13 @@ using SQLGetData = short(void* statement, unsigned short column, short type, voi
 /// them.
 QByteArray PostgresText(const QSqlQuery& query, int column)
 {
+    const QVariant handle = query.result()->handle();
+    if (!IsHandle(handle, "pg_result*"))
+        return {};
+    // Looked up once the driver is known to have loaded its library.
     static PQgetvalue* const getValue = LoadedFunction<PQgetvalue>("libpq.so.5", "PQgetvalue");
     static PQntuples* const rowCount = LoadedFunction<PQntuples>("libpq.so.5", "PQntuples");
-    const QVariant handle = query.result()->handle();
-    if (!getValue || !rowCount || !handle.isValid())
+    if (!getValue || !rowCount)
         return {};
     const void* result = *static_cast<const void* const*>(handle.constData());
     return getValue(result, rowCount(result) > 1 ? query.at() : 0, column);
@@ -111,7 +121,9 @@ QVariant ColumnValues::Value(int column)
 
 QVariant ColumnValues::TimeText(int column)
 {
-    if (FIsOdbc && OdbcGetData() && FQuery.result()->handle().isValid()) {
+    if (FIsOdbc) {
+        if (!OdbcGetData() || !IsHandle(FQuery.result()->handle(), "void*"))
+            return FQuery.value(column);
         const std::optional<QByteArray> text = OdbcText(FQuery, column);
         return text ? QVariant(WithoutZone(*text)) : QVariant();
     }

@@ -281,19 +281,31 @@ private Q_SLOTS:
         QCOMPARE(desk.Post(), "relation \"t\" does not exist");
     }
 
-    void HostileTextChangesNoStatementInAnyControl_data() { AddDrivers(); }
+    void HostileTextChangesNoStatementInAnyControl_data()
+    {
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("conforming");
+        for (const QString driver : {"QPSQL", "QODBC"}) {
+            for (const QString conforming : {"on", "off"})
+                QTest::addRow("%s, standard_conforming_strings %s", qPrintable(driver),
+                              qPrintable(conforming))
+                    << driver << conforming;
+        }
+    }
 
     void HostileTextChangesNoStatementInAnyControl()
     {
         QFETCH(QString, driver);
+        QFETCH(QString, conforming);
         Desk desk(driver);
         QStringList columns;
         for (int i = 1; i <= 12; ++i)
             columns << QString("C%1 text").arg(i);
         desk.Database.CreateTable(columns.join(", "));
         desk.Database.Run("insert into T (ID) values (1)");
-        // A server may take a backslash for an escape, which must not free a text from its literal.
-        desk.Database.Run("set standard_conforming_strings = off");
+        // A server may take a backslash for an escape, which must not free a text from its literal; or else
+        // for itself, which must not double it.
+        desk.Database.Run("set standard_conforming_strings = " + conforming);
         desk.Database.Run("set escape_string_warning = off");
         BoundForm& form = desk.Form;
         auto* line = form.Add("C1");

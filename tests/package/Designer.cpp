@@ -1,5 +1,7 @@
 #include "Designer.h"
 
+#include "Values.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -245,6 +247,11 @@ QStringList Designer::Stored(const QWidget* widget) const
     }
     names.removeOne("geometry");
     return names;
+}
+
+QString Lost(const Designer& designer)
+{
+    return Differences(ValuesOf(*LoadForm(designer.Save())), ValuesOf(*designer.Form()));
 }
 
 std::unique_ptr<QWidget> LoadForm(const QString& ui, QWidget* parent)

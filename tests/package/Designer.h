@@ -56,5 +56,15 @@ private:
     QDesignerFormWindowInterface* FWindow;
 };
 
+/// Puts a component of class T from the palette on the form.
+template <class T>
+T* Drop(Designer& designer, QWidget* container = nullptr)
+{
+    return qobject_cast<T*>(designer.Drop(T::staticMetaObject.className(), container));
+}
+
+/// What the form would lose if it were saved and loaded now.
+QString Lost(const Designer& designer);
+
 /// Loads a form as an application does, with QUiLoader.
 std::unique_ptr<QWidget> LoadForm(const QString& ui, QWidget* parent = nullptr);

@@ -23,18 +23,6 @@ using namespace Kivaro::Platform;
 
 namespace {
 
-template <class T>
-T* Drop(Designer& designer, QWidget* container = nullptr)
-{
-    return qobject_cast<T*>(designer.Drop(T::staticMetaObject.className(), container));
-}
-
-/// What the form would lose if it were saved and loaded now.
-QString Lost(const Designer& designer)
-{
-    return Differences(ValuesOf(*LoadForm(designer.Save())), ValuesOf(*designer.Form()));
-}
-
 void Click(const QDialog* dialog, const QString& caption)
 {
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {

@@ -13,22 +13,6 @@
 
 using namespace Kivaro;
 
-namespace {
-
-template <class T>
-T* Drop(Designer& designer)
-{
-    return qobject_cast<T*>(designer.Drop(T::staticMetaObject.className()));
-}
-
-/// What the form would lose if it were saved and loaded now.
-QString Lost(const Designer& designer)
-{
-    return Differences(ValuesOf(*LoadForm(designer.Save())), ValuesOf(*designer.Form()));
-}
-
-} // namespace
-
 class PropertyEditorTest : public QObject
 {
     Q_OBJECT

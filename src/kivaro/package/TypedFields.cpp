@@ -1,5 +1,6 @@
 #include <kivaro/package/TypedFields.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDesignerFormEditorInterface>
 #include <QDesignerPropertyEditorInterface>
@@ -53,7 +54,9 @@ bool TypedFields::eventFilter(QObject* watched, QEvent* event)
     // A popup, such as a list of names to complete from, takes the keys without ending the field.
     const bool left =
         type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
-    if (type != QEvent::FocusOut) {
+    // A key in a list or on a check box chooses a whole value, which is taken at once.
+    const bool typesText = qobject_cast<QLineEdit*>(watched) || qobject_cast<QAbstractSpinBox*>(watched);
+    if (type != QEvent::FocusOut && typesText) {
         // What the field writes while it handles the stroke belongs to the stroke. The stroke is over
         // at the next turn of the event loop.
         FKeyReceiver = static_cast<QWidget*>(watched);

@@ -37,6 +37,11 @@ protected:
 
 private:
     bool InPropertyEditor(const QObject* object) const;
+    /// The field of the property editor for which a key event is meant, or null.
+    QWidget* FieldTakingKeys(QObject* receiver) const;
+    void NoteStroke(QWidget* field);
+    /// Reports the end of a field once the event that ends it is over.
+    void FinishLater();
 
     QDesignerFormEditorInterface& FCore;
     QPointer<QWidget> FKeyReceiver;

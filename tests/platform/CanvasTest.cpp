@@ -133,6 +133,8 @@ private Q_SLOTS:
         QTest::newRow("a long word") << "A 1,234,567 B" << 64 << QSize(90, 3);
         QTest::newRow("Japanese") << "日本語の文章" << 45 << QSize(40, 3);
         QTest::newRow("no full stop first") << "日本語。" << 45 << QSize(40, 2);
+        // Half-width katakana spell words, as Latin letters do.
+        QTest::newRow("half-width katakana") << "ﾔﾏﾀﾞ ﾀﾛｳ" << 35 << QSize(40, 2);
         QTest::newRow("lines of their own") << "AB CD\nEF" << 30 << QSize(20, 3);
     }
     void linesBreakOnlyAtBlanks()

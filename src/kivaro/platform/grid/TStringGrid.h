@@ -244,7 +244,7 @@ private:
 
     // TStringGridEditor.cpp
     bool CanEdit() const { return Has(goEditing) && !Has(goRowSelect); }
-    bool TakesInputMethod() const { return FImeMode != imDisable && FImeMode != imClose; }
+    bool TakesInputMethod() const;
     bool EditorHasFocus() const { return FEditor && window()->focusWidget() == FEditor; }
     void UpdateInputMethod();
     void PlaceEditor();

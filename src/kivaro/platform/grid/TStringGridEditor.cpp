@@ -2,6 +2,8 @@
 
 #include <kivaro/platform/grid/TStringGrid.h>
 
+#include <kivaro/platform/controls/InputMethod.h>
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
@@ -51,6 +53,11 @@ void TStringGrid::SetImeMode(TImeMode value)
 {
     if (StoreIfChanged(FImeMode, value))
         UpdateInputMethod();
+}
+
+bool TStringGrid::TakesInputMethod() const
+{
+    return AdmitsInputMethod(FImeMode);
 }
 
 void TStringGrid::UpdateInputMethod()

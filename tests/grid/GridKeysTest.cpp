@@ -5,6 +5,26 @@
 
 #include <QRandomGenerator>
 
+namespace {
+
+/// Types `keys`. A character followed by + is held down and by - let go, R and T being Return and Tab.
+void Play(Clerk& clerk, const QString& keys)
+{
+    for (const QString& step : keys.split(' ')) {
+        const Qt::Key key = step[0] == 'R'   ? Qt::Key_Return
+                            : step[0] == 'T' ? Qt::Key_Tab
+                                             : Qt::Key(step[0].unicode());
+        if (step.endsWith('+'))
+            clerk.Hold(key);
+        else if (step.endsWith('-'))
+            clerk.Release(key);
+        else
+            clerk.Type(step);
+    }
+}
+
+} // namespace
+
 class GridKeysTest : public QObject
 {
     Q_OBJECT
@@ -51,8 +71,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("tabs");
         QTest::addColumn<bool>("need");
-        // Characters are typed; + holds and - releases a key, R and T being Return and Tab.
-        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("keys"); // as `Play` takes them
         QTest::addColumn<QString>("texts");
         QTest::addColumn<QPoint>("cursor");
         QTest::addColumn<QString>("events");
@@ -93,21 +112,30 @@ private Q_SLOTS:
         s.Column(1).SetNeed(need);
         s.On(&TSDBGrid::OnChanged,
              [&](QObject*, int col, int row) { s.Log << QString("changed %1/%2").arg(col).arg(row); });
-        Clerk& clerk = s.Enter();
-        for (const QString& step : keys.split(' ')) {
-            const Qt::Key key = step[0] == 'R'   ? Qt::Key_Return
-                                : step[0] == 'T' ? Qt::Key_Tab
-                                                 : Qt::Key(step[0].unicode());
-            if (step.endsWith('+'))
-                clerk.Hold(key);
-            else if (step.endsWith('-'))
-                clerk.Release(key);
-            else
-                clerk.Type(step);
-        }
+        Play(s.Enter(), keys);
         QTEST(QStringList({s.Grid.Cells(1, 1), s.Grid.Cells(2, 1), s.Grid.Cells(3, 1)}).join('|'), "texts");
         QTEST(s.Cursor(), "cursor");
         QTEST(s.Events(), "events");
+    }
+
+    void keysFollowAMoveFromTheLastCell_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("append");
+        // The last cell, the first cell of an appended row, and the edit after the grid.
+        QTest::addColumn<QString>("texts");
+        QTest::newRow("Tab out of the grid") << "9 T+ 12 T-" << false << "9||12";
+        QTest::newRow("Return that appends a row") << "9 R+ 12 R-" << true << "9|12|";
+    }
+    void keysFollowAMoveFromTheLastCell()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, append);
+        Sheet s;
+        s.Grid.SetAutoAppendLine(append);
+        s.On(&TSDBGrid::OnOutOfCells, [&] { SetFocus(&s.After); });
+        Play(s.Enter(3, 3), keys);
+        QTEST(QStringList({s.Grid.Cells(3, 3), s.Grid.Cells(1, 4), s.After.text()}).join('|'), "texts");
     }
 
     void aReleaseLostToAnotherWindowHoldsNothingBack()

@@ -51,6 +51,9 @@ private Q_SLOTS:
         QCOMPARE(services.Messages.mid(1), QStringList{"ﾌｨｰﾙﾄﾞ名:VERSIONは存在しません。"});
         designer.Type(binding, "ExclusiveField", "CODE", Designer::LeaveField);
         QCOMPARE(binding->ExclusiveField(), "CODE");
+        designer.Type(binding, "Key", "CODE;NAME", Designer::PressReturn);
+        QCOMPARE(binding->Key(), "");
+        QCOMPARE(services.Messages.mid(2), QStringList{"ﾌｨｰﾙﾄﾞ名:NAMEは存在しません。"});
     }
 
     void AReferenceOffersTheObjectsOfItsKind()

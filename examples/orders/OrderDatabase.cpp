@@ -81,6 +81,8 @@ OrderDatabase::OrderDatabase(const QString& path, const QString& server)
         throw Kivaro::Platform::EDatabaseError("There is no Qt SQL driver " + driver + ".");
     database.setDatabaseName(server.isEmpty() ? path : server.section(':', 1));
     Kivaro::Platform::TADOConnection connection(database);
+    // Through ODBC, which server it is can only be known once connected.
+    connection.SetConnected(true);
     if (database.driver()->dbmsType() == QSqlDriver::PostgreSQL) {
         for (const char* statement : PostgresSchema)
             connection.Execute(statement);

@@ -179,6 +179,9 @@ private Q_SLOTS:
         row("line edit, line feed", {lineEdit, "text", "'x'", "'A\nB'", "A\nB", "="});
         row("line edit, zero", {lineEdit, "int", "1", "0", "0", "null", {.ZeroIsNull = true, .Format = ""}});
         row("line edit, date", {lineEdit, "datetime", day, moment, "2012/01/06 13:05:09.123", "="});
+        // Not shown in full, and so not written unless the clerk changes it.
+        row("line edit, finer digits", {lineEdit, "datetime", day, "'2012/01/06 13:05:09.123456'",
+                                        "2012/01/06 13:05:09.123", "'2012/01/06 13:05:09.123'"});
         row("line edit, bytes", {lineEdit, "binary(2)", "0x0101", "0x0AFF", "0x0AFF", "="});
         row("line edit, varbinary",
             {lineEdit, "varbinary", "0x01", "0x0AFF", "", "null", {.ZeroIsNull = true}});

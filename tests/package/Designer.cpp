@@ -172,7 +172,7 @@ void Designer::Type(QWidget* widget, const QString& property, const QString& tex
         QTest::keyClick(keys(), Qt::Key_Down);
     if (ending == LeaveField)
         view.setFocus(Qt::MouseFocusReason);
-    else
+    else if (ending != StayInField)
         QTest::keyClick(keys(), Qt::Key_Return);
     // The value is taken after the key or the focus has gone, and its message after that.
     for (int turn = 0; turn < 3; ++turn)

@@ -26,9 +26,9 @@ public:
     /// Puts a component from the palette on the form. `properties` is XML for more starting values.
     QWidget* Drop(const QString& className, QWidget* container = nullptr, const QString& properties = {});
     void Set(QWidget* widget, const QString& property, const QVariant& value);
-    /// Types into the property editor's field for a property, and then presses Return, leaves the field or
-    /// takes the first name that the field offers.
-    enum Ending { PressReturn, LeaveField, TakeFirstOffer };
+    /// Types into the property editor's field for a property, and then presses Return, leaves the field,
+    /// takes the first name that the field offers, or stays in the field.
+    enum Ending { PressReturn, LeaveField, TakeFirstOffer, StayInField };
     void Type(QWidget* widget, const QString& property, const QString& text, Ending ending);
     /// The value that the property editor shows for a property of the selected widget.
     static QString Shown(const QString& property);

@@ -8,6 +8,7 @@
 #include <kivaro/platform/forms/Form.h>
 #include <support/RecordedServices.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QUndoStack>
 
@@ -54,6 +55,16 @@ private Q_SLOTS:
         designer.Type(binding, "Key", "CODE;NAME", Designer::PressReturn);
         QCOMPARE(binding->Key(), "");
         QCOMPARE(services.Messages.mid(2), QStringList{"ﾌｨｰﾙﾄﾞ名:NAMEは存在しません。"});
+    }
+
+    void AValueChosenByKeyIsTakenAtOnce()
+    {
+        Designer designer;
+        auto* edit = Drop<TSEdit>(designer);
+        designer.Type(edit, "NumericType", "", Designer::StayInField);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(edit->NumericType(), ntInteger);
     }
 
     void AReferenceOffersTheObjectsOfItsKind()

@@ -90,7 +90,9 @@ void ChainedControl::SetLinkName(TMoveDirection direction, const QString& name)
 
 void ChainedControl::LeaveTabOrder()
 {
-    dynamic_cast<WinControl&>(*FSelf).SetTabStop(false);
+    // Mostly it is out already, and the cast across the class tree would cost more than the rest of a link.
+    if (FSelf->focusPolicy() & Qt::TabFocus)
+        dynamic_cast<WinControl&>(*FSelf).SetTabStop(false);
     KeepFirstFocusInChains();
 }
 

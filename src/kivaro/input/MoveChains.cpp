@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <optional>
+
 namespace Kivaro {
 
 using namespace Platform;
@@ -31,41 +33,74 @@ QPlainTextEdit* LogOf(const QWidget* form)
     return qobject_cast<QPlainTextEdit*>(FindComponent(form, QStringLiteral("MemLog")));
 }
 
-QList<QWidget*> FieldsInside(const QWidget* container)
+/// The showing edits and combo boxes inside a container, in component order, and where each lies in it.
+struct Fields {
+    QList<QWidget*> Widgets;
+    QList<QRect> Places;
+};
+
+/// Collects the fields inside `container` from `parent` down, in one walk. With thousands of fields the form
+/// no longer fits the processor's caches, and each further walk costs as much as the chaining itself. An edit
+/// or a combo box holds no components, so the walk does not go into one.
+void CollectFields(const QWidget* container, const QWidget* parent, Fields& fields)
 {
-    QList<QWidget*> fields = ComponentsOf(container);
-    fields.removeIf([](QWidget* widget) {
-        const bool isField = qobject_cast<TSEdit*>(widget) || qobject_cast<TSComboBox*>(widget);
-        return !isField || !IsControlShowing(widget, false);
-    });
-    return fields;
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        if (!qobject_cast<TSEdit*>(widget) && !qobject_cast<TSComboBox*>(widget)) {
+            CollectFields(container, widget, fields);
+        } else if (IsControlShowing(widget, false)) {
+            fields.Widgets.append(widget);
+            fields.Places.append({widget->mapTo(container, QPoint()), widget->size()});
+        }
+    }
 }
 
-void Report(QPlainTextEdit& log, const Block& block, QWidget* form, QPoint labelOffset)
+/// Where each label of `form` lies on the screen, in component order, both edges included.
+QList<std::pair<QRect, const QLabel*>> LabelPlaces(const QWidget* form)
 {
-    const auto labels = form->findChildren<QLabel*>();
+    QList<std::pair<QRect, const QLabel*>> places;
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        places.append({{label->mapToGlobal(QPoint()), label->size() + QSize(1, 1)}, label});
+    return places;
+}
+
+/// Writes "KEY=LabelName" to the form's memo for each field that has a key and a label beside it. The memo
+/// and the labels are looked for only once a field has a key, since each search walks the whole form.
+void Report(const Block& block, const QWidget* form, QPoint labelOffset)
+{
+    std::optional<QPlainTextEdit*> log;
+    QList<std::pair<QRect, const QLabel*>> labels;
     for (const QList<QWidget*>& row : block) {
-        for (QWidget* field : row) {
-            const auto* edit = qobject_cast<TSEdit*>(field);
+        for (const QWidget* field : row) {
+            const auto* edit = qobject_cast<const TSEdit*>(field);
             const QString key = Trim(edit ? edit->FieldName() : field->toolTip());
+            if (key.isEmpty())
+                continue;
+            if (!log) {
+                log = LogOf(form);
+                if (*log)
+                    labels = LabelPlaces(form);
+            }
+            if (!*log)
+                return;
             const QPoint probe = field->mapToGlobal(labelOffset);
-            const auto label = std::ranges::find_if(labels, [probe](const QLabel* candidate) {
-                return candidate->rect().adjusted(0, 0, 1, 1).contains(candidate->mapFromGlobal(probe));
-            });
-            if (!key.isEmpty() && label != labels.end())
-                log.appendPlainText(ToHalfWidth(key) + u'=' + (*label)->objectName());
+            const auto label = std::ranges::find_if(
+                labels, [probe](const auto& place) { return place.first.contains(probe); });
+            if (label != labels.end())
+                (*log)->appendPlainText(ToHalfWidth(key) + u'=' + label->second->objectName());
         }
     }
 }
 
 Block Chain(QWidget* container, QPoint labelOffset)
 {
-    const QList<QWidget*> fields = FieldsInside(container);
-    QList<QRect> places;
-    for (const QWidget* field : fields)
-        places.append({field->mapTo(container, QPoint()), field->size()});
+    Fields collected;
+    CollectFields(container, container, collected);
+    const QList<QWidget*>& fields = collected.Widgets;
 
-    const FieldRows rows = RowsOf(places);
+    const FieldRows rows = RowsOf(collected.Places);
     const QList<Neighbours> neighbours = NeighboursOf(rows);
     Block block;
     for (const QList<int>& row : rows) {
@@ -80,9 +115,7 @@ Block Chain(QWidget* container, QPoint labelOffset)
         }
     }
 
-    QWidget* form = OwnerOf(container);
-    if (QPlainTextEdit* log = LogOf(form))
-        Report(*log, block, form, labelOffset);
+    Report(block, OwnerOf(container), labelOffset);
     return block;
 }
 

@@ -171,6 +171,24 @@ private Q_SLOTS:
         QCOMPARE(form.b.text(), "2");
     }
 
+    void keysHeldForAFieldThatIsDeletedGoWhereTheFocusGoes()
+    {
+        ChainForm form;
+        auto* doomed = new TSEdit(&form);
+        doomed->SetmvRight(&form.c);
+        form.layout()->addWidget(doomed);
+        Clerk clerk(form);
+        clerk.Click(*doomed);
+        clerk.Hold(Qt::Key_Tab);
+        clerk.Type("3");
+        // The program replaces the field before the clerk lets go of Tab.
+        delete doomed;
+        form.b.setFocus();
+        QTRY_COMPARE(form.b.text(), "3");
+        clerk.Release(Qt::Key_Tab);
+        QCOMPARE(clerk.Focus(), &form.b);
+    }
+
     void ringsThatNobodyCanStayInEnd()
     {
         ChainForm form;

@@ -50,7 +50,13 @@ void StrokeTracker::Begin(const Stroke& stroke, QWidget* control)
 {
     FHeld.removeIf([&](const HeldKey& held) { return held.Press.IsSameKey(stroke); });
     auto* winControl = dynamic_cast<WinControl*>(control);
-    FHeld.append({stroke, control, winControl && winControl->MovesOnRelease(stroke.Key, stroke.Shift)});
+    const bool holdsBack = winControl && winControl->MovesOnRelease(stroke.Key, stroke.Shift);
+    FHeld.append({stroke, control, holdsBack});
+    // Its release will not come for a control that is gone. The keys that wait go where the focus is then,
+    // once the program that deleted it has had its say.
+    if (holdsBack)
+        connect(control, &QObject::destroyed, this, &StrokeTracker::Deliver,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
 bool StrokeTracker::eventFilter(QObject* receiver, QEvent* event)

@@ -378,18 +378,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("committed");
         QTest::addColumn<QString>("texts");
         QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("readings");
         QTest::newRow("one each") << QList{1, 1, 1, 1} << "ｱｲｳ"
                                   << "ｱ|ｲ|ｳ|"
-                                  << "d";
+                                  << "d" << 1;
         QTest::newRow("full widths count twice") << QList{6, 6, 6, 6} << "あいう"
                                                  << "あいう|||"
-                                                 << "b";
+                                                 << "b" << 1;
         QTest::newRow("one that does not fit") << QList{5, 4, 4, 4} << "あいう"
                                                << "あい|う||"
-                                               << "b";
+                                               << "b" << 1;
+        // Round the ring and back: the commit is refused whole.
         QTest::newRow("one that fits nowhere") << QList{1, 1, 1, 1} << "あ"
                                                << "|||"
-                                               << "b";
+                                               << "a" << 0;
+        QTest::newRow("the rest fits nowhere") << QList{1, 1, 1, 1} << "ｱあ"
+                                               << "ｱ|||"
+                                               << "b" << 1;
     }
 
     void aCommitGoesOnWhereAFullFieldLeads()
@@ -408,7 +413,7 @@ private Q_SLOTS:
         clerk.Commit(committed);
         QTEST(QStringList({form.a.text(), form.b.text(), form.c.text(), form.d.text()}).join('|'), "texts");
         QTEST(clerk.Focus()->objectName(), "focus");
-        QCOMPARE(readings.size(), 1);
+        QTEST(int(readings.size()), "readings");
     }
 
     void eventsTellOnlyWhatTheEditKeeps()

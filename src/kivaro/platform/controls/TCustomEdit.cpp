@@ -212,10 +212,11 @@ void TCustomEdit::PassOn(const QString& rest, bool tookOne)
         return;
     if (tookOne)
         leftUntaken.clear();
-    else if (leftUntaken.contains(this))
-        return;
     else
         leftUntaken.append(this);
+    // Back where the character has been left already: no field takes it, and the focus rests here.
+    if (leftUntaken.contains(next))
+        return;
 
     {
         const QScopedValueRollback depth(passingOn, passingOn + 1);

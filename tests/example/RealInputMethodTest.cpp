@@ -8,7 +8,8 @@
 #include <kivaro/grid/SDBGrid.h>
 #include <kivaro/input/SEdit.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QProcess>
 #include <QTest>
 
@@ -56,6 +57,25 @@ QString TurnInputMethodOn()
         Patience);
     return on ? QString() : "the input method did not come on: " + failure + InputMethodState();
 }
+
+/// The texts that the input method commits to the program, in their order.
+class Commits : public QObject
+{
+public:
+    Commits() { qApp->installEventFilter(this); }
+
+    QStringList Texts;
+
+protected:
+    bool eventFilter(QObject* /*receiver*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::InputMethod) {
+            if (const QString text = static_cast<QInputMethodEvent*>(event)->commitString(); !text.isEmpty())
+                Texts.append(text);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -112,9 +132,12 @@ private Q_SLOTS:
         QTRY_VERIFY(lines.Focused());
         QCOMPARE(TurnInputMethodOn(), "");
 
+        const Commits commits;
         QCOMPARE(Keys({"type", "5"}), "");
         QCOMPARE(Keys({"key", "Return"}), "");
         QTRY_VERIFY_WITH_TIMEOUT(lines.EditorMode() && lines.InplaceEditor()->text() == "5", Patience);
+        // The digit came through the input method, full width, and not straight from the keyboard.
+        QCOMPARE(commits.Texts, QStringList{"５"});
         clerk.Press(Qt::Key_Return);
         QCOMPARE(lines.Cells(quantity, 1), "5");
     }

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -299,7 +300,7 @@ private Q_SLOTS:
         QFETCH(QString, conforming);
         Desk desk(driver);
         QStringList columns;
-        for (int i = 1; i <= 12; ++i)
+        for (int i = 1; i <= 13; ++i)
             columns << QString("C%1 text").arg(i);
         desk.Database.CreateTable(columns.join(", "));
         desk.Database.Run("insert into T (ID) values (1)");
@@ -324,11 +325,14 @@ private Q_SLOTS:
         grid->SetColCount(2);
         grid->SetRowCount(2);
         grid->GridColumns()->Items(1)->SetFieldName("c12");
+        auto* radio = form.Add<QRadioButton>("C13");
+        // Alone on its form, so that a click can clear it as well.
+        radio->setAutoExclusive(false);
         form.Bind();
         form.FrontEnd->SetRow(1);
         for (const QString field : {"C1", "C8", "C11"})
             desk.Item(field).SetUnicode(true);
-        for (const QString field : {"C10", "C11"})
+        for (const QString field : {"C10", "C11", "C13"})
             desk.Item(field).SetIntegerType(itValues);
 
         QStringList texts = HostileTexts();
@@ -354,12 +358,14 @@ private Q_SLOTS:
             // A caption is written when the clerk changes the mark.
             box->setText(text);
             box->toggle();
+            radio->setText(text);
+            radio->toggle();
             grid->SetCells(1, 1, text);
             QCOMPARE(desk.Post(), "");
 
             const QString expected = Stored(text);
             const QString memoText = Stored(QString(text).replace('\n', "\r\n").replace("\r\r\n", "\r\n"));
-            for (int i = 1; i <= 12; ++i) {
+            for (int i = 1; i <= 13; ++i) {
                 const QString stored = desk.Database.Value(QString("select C%1 from T where ID = 1").arg(i));
                 QCOMPARE(stored, i == 3 || i == 4 ? memoText : expected);
             }

@@ -120,6 +120,23 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(customer->text(), "ka", Patience);
     }
 
+    void aGridColumnLeftAtItsDefaultGetsTheKeysAsTyped()
+    {
+        MainWindow window(":memory:");
+        Clerk clerk(window);
+        auto& lines = *window.findChild<TSDBGrid*>("Lines");
+        constexpr int code = 1;
+        constexpr int name = 2;
+        clerk.Click(*lines.viewport(), lines.CellRect(name, 1).ToQRect().center());
+        QTRY_VERIFY(lines.Focused());
+        QCOMPARE(TurnInputMethodOn(), "");
+        // The code column keeps the default ImeMode, which closes the input method.
+        clerk.Press(Qt::Key_Left);
+        QCOMPARE(lines.Col(), code);
+        QCOMPARE(Keys({"type", "--delay", "20", "ka"}), "");
+        QTRY_COMPARE_WITH_TIMEOUT(lines.InplaceEditor()->text(), "KA", Patience);
+    }
+
     void aFullWidthDigitGoesIntoAGridNumber()
     {
         MainWindow window(":memory:");

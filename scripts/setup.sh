@@ -16,8 +16,10 @@ install_packages() {
 
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
-        # Without root, sudo may install them; where it is missing or refuses, the user must.
-        if ! command -v sudo >/dev/null || ! sudo -v 2>/dev/null; then
+        # Without root, sudo may install them: at once when it needs no password, and after asking for one
+        # only when someone is there to type it. Without standard input (as in CI), the question would wait
+        # for ever. Where sudo is missing or refuses, the user must.
+        if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
             packages_need_root "${missing[@]}"
         fi
         as_root=(sudo)

@@ -21,8 +21,8 @@ QString FieldName(int index)
     return QString("F%1").arg(index);
 }
 
-/// A table with a key, a lock field that a trigger advances, and one record: in memory, or on the PostgreSQL
-/// server that PGHOST names.
+/// A table with a key, a lock field that a trigger advances, and one record: in memory, or on the throw-away
+/// PostgreSQL server of tests/support/postgres-server.
 QSqlDatabase CreateDatabase(const QString& name, const QString& driver = "QSQLITE")
 {
     QSqlDatabase database = QSqlDatabase::addDatabase(driver, name);
@@ -169,8 +169,9 @@ void Run()
                       chained ? 1.2 : 2);
     }
 
-    if (qEnvironmentVariableIsEmpty("PGHOST")) {
-        std::printf("  (no PostgreSQL server: PGHOST is not set)\n");
+    // Never on a server that PGHOST names for other work: the tables are dropped and made afresh.
+    if (qEnvironmentVariableIsEmpty("KIVARO_SCRATCH_SERVER")) {
+        std::printf("  (no PostgreSQL server: run the benchmarks with ./run bench)\n");
     } else {
         // Each form has a table of its own on the server.
         MapperForm serverMapper(CreateDatabase("bench_mapper", "QPSQL"));

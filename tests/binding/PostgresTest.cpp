@@ -1,5 +1,6 @@
-// The road of a record on a real server, through each of Qt's two drivers for it. The server is the one that
-// PGHOST, PGPORT, PGDATABASE, PGUSER and PGPASSWORD name; tests/support/postgres-server provides one.
+// The road of a record on a real server, through each of Qt's two drivers for it. The server is a throw-away
+// one that tests/support/postgres-server starts, and names in PGHOST, PGPORT, PGDATABASE, PGUSER and
+// PGPASSWORD.
 #include "BoundForm.h"
 
 #include <kivaro/grid/SDBGrid.h>
@@ -105,6 +106,14 @@ class PostgresTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The tests drop and make tables, which they must not do to a server that PGHOST names for other
+        // work.
+        if (qEnvironmentVariableIsEmpty("KIVARO_SCRATCH_SERVER"))
+            QFAIL("Run this test through tests/support/postgres-server, which gives it a server of its own.");
+    }
+
     void EveryFieldClassComesBackAsItWasWritten_data()
     {
         AddDrivers();

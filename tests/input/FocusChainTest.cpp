@@ -137,6 +137,9 @@ private Q_SLOTS:
         QTest::newRow("Tab refused") << Qt::Key_Tab << none << "a date"
                                      << "34|||"
                                      << "a enter, a error, a enter";
+        QTest::newRow("a message box on the way") << Qt::Key_Tab << none << "box in b"
+                                                  << "12|34||"
+                                                  << "a enter, a modified, a exit, b enter, closed";
     }
 
     void keysPressedBeforeAMoveEndsGoWhereItLeads()
@@ -148,6 +151,14 @@ private Q_SLOTS:
         form.b.setHidden(setUp == "hidden b");
         if (setUp == "a date")
             form.a.SetNumericType(ntDateymd);
+        if (setUp == "box in b") {
+            connect(&form.b, &TSEdit::OnEnter, [&form] {
+                QMessageBox box(QMessageBox::Information, "", "Stock is low", QMessageBox::Ok, &form);
+                QTimer::singleShot(0, &box, [&box] { Clerk(box).Press(Qt::Key_Return); });
+                box.exec();
+                form.Log.append("closed");
+            });
+        }
         Clerk clerk(form);
         clerk.Type("12");
         clerk.Hold(key, shift);
@@ -169,6 +180,13 @@ private Q_SLOTS:
         clerk.Type("2");
         QCOMPARE(form.a.text(), "1");
         QCOMPARE(form.b.text(), "2");
+
+        // Released after the clerk has gone to another window, which may belong to another program.
+        clerk.Hold(Qt::Key_Tab);
+        clerk.Type("3");
+        QWidget other;
+        Clerk elsewhere(other);
+        QCOMPARE(form.b.text(), "23");
     }
 
     void keysHeldForAFieldThatIsDeletedGoWhereTheFocusGoes()

@@ -53,9 +53,11 @@ bool IsControlShowing(const QWidget* control, bool countTabSheets)
     const QWidget* form = OwnerOf(control);
     if (control == form)
         return false;
+    // Qt marks a widget disabled when it or any parent has been; only then is the chain worth asking.
+    const bool mayBeDisabled = control->testAttribute(Qt::WA_Disabled);
     for (; control != form; control = control->parentWidget()) {
         const bool visible = !control->isHidden() || (countTabSheets && IsTabSheet(control));
-        if (!visible || control->testAttribute(Qt::WA_ForceDisabled))
+        if (!visible || (mayBeDisabled && control->testAttribute(Qt::WA_ForceDisabled)))
             return false;
     }
     return true;

@@ -31,7 +31,9 @@ public:
 
     void Set(T* object)
     {
-        FObject = object;
+        // Taking a reference afresh touches the object, which a form of thousands has out of the cache.
+        if (FObject != object)
+            FObject = object;
         FPendingName.clear();
     }
 

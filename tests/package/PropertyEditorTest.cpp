@@ -9,6 +9,8 @@
 #include <support/RecordedServices.h>
 
 #include <QApplication>
+#include <QDesignerPropertyEditorInterface>
+#include <QMenu>
 #include <QTest>
 #include <QUndoStack>
 
@@ -17,6 +19,8 @@ using namespace Kivaro;
 class PropertyEditorTest : public QObject
 {
     Q_OBJECT
+
+    QString saved;
 
 private Q_SLOTS:
     void initTestCase() { Designer::Core(); }
@@ -55,6 +59,42 @@ private Q_SLOTS:
         designer.Type(binding, "Key", "CODE;NAME", Designer::PressReturn);
         QCOMPARE(binding->Key(), "");
         QCOMPARE(services.Messages.mid(2), QStringList{"ﾌｨｰﾙﾄﾞ名:NAMEは存在しません。"});
+    }
+
+    // Saving while a value is still being typed stores what the component takes, not what may not load.
+    void AFormSavedWhileAValueIsTypedHoldsTheCheckedValue_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("shortcut") << false;
+        QTest::newRow("menu") << true;
+    }
+    void AFormSavedWhileAValueIsTypedHoldsTheCheckedValue()
+    {
+        QFETCH(const bool, byMenu);
+        const RecordedServices services;
+        Designer designer;
+        auto* edit = Drop<TSEdit>(designer);
+        designer.Set(edit, "NumericType", ntInteger);
+        designer.Set(edit, "MaxValue", 999LL);
+        designer.Set(edit, "MinValue", 100LL);
+        // The designer's own command, as its File menu and its shortcut give it.
+        QMenu file;
+        QAction* save = file.addAction("Save", QKeySequence::Save, [&] { saved = designer.Save(); });
+        Designer::Core().propertyEditor()->window()->addAction(save);
+
+        designer.Type(edit, "MaxValue", "50", Designer::StayInField);
+        QWidget* field = QApplication::focusWidget();
+        if (byMenu) {
+            file.popup({});
+            QVERIFY(QTest::qWaitForWindowExposed(&file));
+            QTest::mouseClick(&file, Qt::LeftButton, {}, file.actionGeometry(save).center());
+        } else {
+            QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(edit->MaxValue(), 100);
+        QCOMPARE(LoadForm(saved)->findChild<TSEdit*>()->MaxValue(), 100);
+        QCOMPARE(services.Messages, QStringList{"最大値が最小値を下回っています"});
     }
 
     void AValueChosenByKeyIsTakenAtOnce()

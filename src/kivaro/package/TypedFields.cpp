@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace Kivaro::Package {
 
@@ -54,6 +55,12 @@ void TypedFields::NoteStroke(QWidget* field)
         Qt::QueuedConnection);
 }
 
+bool TypedFields::IsReturn(const QEvent* event)
+{
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
+    return key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+}
+
 void TypedFields::FinishLater()
 {
     QMetaObject::invokeMethod(this, &TypedFields::Finished, Qt::QueuedConnection);
@@ -76,12 +83,24 @@ bool TypedFields::eventFilter(QObject* watched, QEvent* event)
         if (InPropertyEditor(watched) && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             FinishLater();
         break;
+    case QEvent::Shortcut:
+        // A command such as saving the form acts on what the components hold, so the field ends first.
+        Q_EMIT Finished();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (qobject_cast<QMenu*>(watched))
+            Q_EMIT Finished();
+        break;
     case QEvent::KeyPress:
+        if (IsReturn(event) && qobject_cast<QMenu*>(watched)) {
+            Q_EMIT Finished();
+            break;
+        }
+        [[fallthrough]];
     case QEvent::InputMethod:
         if (QWidget* field = FieldTakingKeys(watched)) {
             NoteStroke(field);
-            const auto* key = dynamic_cast<const QKeyEvent*>(event);
-            if (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            if (IsReturn(event))
                 FinishLater();
         }
         break;

@@ -13,7 +13,8 @@ namespace Kivaro::Package {
 ///
 /// Our setters check a value as a whole: a minimum of 100 refuses the "5" of a "5000" being typed, and a
 /// field name refuses the "V" of "VERSION". So a property sheet holds back what arrives while a key is being
-/// typed into a field, and writes it once the field is finished: left, or ended with Return.
+/// typed into a field, and writes it once the field is finished: left, or ended with Return. A command chosen
+/// meanwhile from a menu or by its shortcut, such as saving the form, finishes the field before it runs.
 class TypedFields : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ private:
     /// The field of the property editor for which a key event is meant, or null.
     QWidget* FieldTakingKeys(QObject* receiver) const;
     void NoteStroke(QWidget* field);
+    static bool IsReturn(const QEvent* event);
     /// Reports the end of a field once the event that ends it is over.
     void FinishLater();
 

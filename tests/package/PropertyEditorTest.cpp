@@ -58,7 +58,11 @@ private Q_SLOTS:
         QCOMPARE(binding->ExclusiveField(), "CODE");
         designer.Type(binding, "Key", "CODE;NAME", Designer::PressReturn);
         QCOMPARE(binding->Key(), "");
+        QCOMPARE(Designer::Shown("Key"), "");
         QCOMPARE(services.Messages.mid(2), QStringList{"ﾌｨｰﾙﾄﾞ名:NAMEは存在しません。"});
+        designer.Type(binding, "Key", "CODE", Designer::LeaveField);
+        QCOMPARE(binding->Keys(), QStringList{"CODE"});
+        QCOMPARE(services.Messages.size(), 3);
     }
 
     // Saving while a value is still being typed stores what the component takes, not what may not load.

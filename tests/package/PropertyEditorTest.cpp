@@ -91,6 +91,10 @@ private Q_SLOTS:
         if (byMenu) {
             file.popup({});
             QVERIFY(QTest::qWaitForWindowExposed(&file));
+            // The release of the click that opened the menu comes from the menu bar above it.
+            QTest::mouseRelease(&file, Qt::LeftButton, {}, {file.width() / 2, -10});
+            QCoreApplication::processEvents();
+            QCOMPARE(services.Messages, QStringList());
             QTest::mouseClick(&file, Qt::LeftButton, {}, file.actionGeometry(save).center());
         } else {
             QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);

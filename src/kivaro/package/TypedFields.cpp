@@ -1,6 +1,7 @@
 #include <kivaro/package/TypedFields.h>
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QDesignerFormEditorInterface>
 #include <QDesignerPropertyEditorInterface>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace Kivaro::Package {
 
@@ -61,6 +63,18 @@ bool TypedFields::IsReturn(const QEvent* event)
     return key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
 }
 
+bool TypedFields::ChoosesCommand(QObject* receiver, const QEvent* event)
+{
+    // The release of the click that opened a menu, or one on its border, chooses nothing.
+    const auto* menu = qobject_cast<QMenu*>(receiver);
+    if (!menu)
+        return false;
+    const QAction* action = event->type() == QEvent::MouseButtonRelease
+                                ? menu->actionAt(static_cast<const QMouseEvent*>(event)->position().toPoint())
+                                : (IsReturn(event) ? menu->activeAction() : nullptr);
+    return action && action->isEnabled() && !action->isSeparator() && !action->menu();
+}
+
 void TypedFields::FinishLater()
 {
     QMetaObject::invokeMethod(this, &TypedFields::Finished, Qt::QueuedConnection);
@@ -88,11 +102,11 @@ bool TypedFields::eventFilter(QObject* watched, QEvent* event)
         Q_EMIT Finished();
         break;
     case QEvent::MouseButtonRelease:
-        if (qobject_cast<QMenu*>(watched))
+        if (ChoosesCommand(watched, event))
             Q_EMIT Finished();
         break;
     case QEvent::KeyPress:
-        if (IsReturn(event) && qobject_cast<QMenu*>(watched)) {
+        if (ChoosesCommand(watched, event)) {
             Q_EMIT Finished();
             break;
         }

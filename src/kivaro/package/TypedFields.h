@@ -42,6 +42,8 @@ private:
     QWidget* FieldTakingKeys(QObject* receiver) const;
     void NoteStroke(QWidget* field);
     static bool IsReturn(const QEvent* event);
+    /// Whether a mouse or key event chooses a command from a menu.
+    static bool ChoosesCommand(QObject* receiver, const QEvent* event);
     /// Reports the end of a field once the event that ends it is over.
     void FinishLater();
 

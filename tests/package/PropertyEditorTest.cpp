@@ -68,13 +68,14 @@ private Q_SLOTS:
     // Saving while a value is still being typed stores what the component takes, not what may not load.
     void AFormSavedWhileAValueIsTypedHoldsTheCheckedValue_data()
     {
-        QTest::addColumn<bool>("byMenu");
-        QTest::newRow("shortcut") << false;
-        QTest::newRow("menu") << true;
+        QTest::addColumn<QString>("way");
+        QTest::newRow("shortcut") << "shortcut";
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("menu's letter") << "letter";
     }
     void AFormSavedWhileAValueIsTypedHoldsTheCheckedValue()
     {
-        QFETCH(const bool, byMenu);
+        QFETCH(const QString, way);
         const RecordedServices services;
         Designer designer;
         auto* edit = Drop<TSEdit>(designer);
@@ -83,21 +84,24 @@ private Q_SLOTS:
         designer.Set(edit, "MinValue", 100LL);
         // The designer's own command, as its File menu and its shortcut give it.
         QMenu file;
-        QAction* save = file.addAction("Save", QKeySequence::Save, [&] { saved = designer.Save(); });
+        QAction* save = file.addAction("&Save", QKeySequence::Save, [&] { saved = designer.Save(); });
         Designer::Core().propertyEditor()->window()->addAction(save);
 
         designer.Type(edit, "MaxValue", "50", Designer::StayInField);
         QWidget* field = QApplication::focusWidget();
-        if (byMenu) {
+        if (way == "shortcut") {
+            QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+        } else {
             file.popup({});
             QVERIFY(QTest::qWaitForWindowExposed(&file));
             // The release of the click that opened the menu comes from the menu bar above it.
             QTest::mouseRelease(&file, Qt::LeftButton, {}, {file.width() / 2, -10});
             QCoreApplication::processEvents();
             QCOMPARE(services.Messages, QStringList());
-            QTest::mouseClick(&file, Qt::LeftButton, {}, file.actionGeometry(save).center());
-        } else {
-            QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+            if (way == "menu")
+                QTest::mouseClick(&file, Qt::LeftButton, {}, file.actionGeometry(save).center());
+            else
+                QTest::keyClick(&file, Qt::Key_S);
         }
         QCoreApplication::processEvents();
         QCOMPARE(edit->MaxValue(), 100);

@@ -65,13 +65,24 @@ bool TypedFields::IsReturn(const QEvent* event)
 
 bool TypedFields::ChoosesCommand(QObject* receiver, const QEvent* event)
 {
-    // The release of the click that opened a menu, or one on its border, chooses nothing.
     const auto* menu = qobject_cast<QMenu*>(receiver);
     if (!menu)
         return false;
-    const QAction* action = event->type() == QEvent::MouseButtonRelease
-                                ? menu->actionAt(static_cast<const QMouseEvent*>(event)->position().toPoint())
-                                : (IsReturn(event) ? menu->activeAction() : nullptr);
+    // The release of the click that opened a menu, or one on its border, chooses nothing.
+    const QAction* action = nullptr;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        action = menu->actionAt(static_cast<const QMouseEvent*>(event)->position().toPoint());
+    } else if (IsReturn(event)) {
+        action = menu->activeAction();
+    } else if (event->type() == QEvent::KeyPress) {
+        // A command's underlined letter chooses it.
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        for (const QAction* candidate : menu->actions()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(candidate->text());
+            if (!mnemonic.isEmpty() && mnemonic[0].key() == key)
+                action = candidate;
+        }
+    }
     return action && action->isEnabled() && !action->isSeparator() && !action->menu();
 }
 

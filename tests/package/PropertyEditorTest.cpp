@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDesignerPropertyEditorInterface>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QUndoStack>
 
@@ -83,19 +84,28 @@ private Q_SLOTS:
         designer.Set(edit, "MaxValue", 999LL);
         designer.Set(edit, "MinValue", 100LL);
         // The designer's own command, as its File menu and its shortcut give it.
-        QMenu file;
+        QWidget* window = Designer::Core().propertyEditor()->window();
+        QMenuBar bar(window);
+        bar.show();
+        QMenu file("&File");
+        bar.addMenu(&file);
         QAction* save = file.addAction("&Save", QKeySequence::Save, [&] { saved = designer.Save(); });
-        Designer::Core().propertyEditor()->window()->addAction(save);
+        window->addAction(save);
 
         designer.Type(edit, "MaxValue", "50", Designer::StayInField);
         QWidget* field = QApplication::focusWidget();
         if (way == "shortcut") {
             QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
         } else {
-            file.popup({});
-            QVERIFY(QTest::qWaitForWindowExposed(&file));
-            // The release of the click that opened the menu comes from the menu bar above it.
-            QTest::mouseRelease(&file, Qt::LeftButton, {}, {file.width() / 2, -10});
+            if (way == "menu") {
+                file.popup({});
+                QVERIFY(QTest::qWaitForWindowExposed(&file));
+                // The release of the click that opened the menu comes from the menu bar above it.
+                QTest::mouseRelease(&file, Qt::LeftButton, {}, {file.width() / 2, -10});
+            } else {
+                QTest::keyClick(field, Qt::Key_F, Qt::AltModifier);
+                QVERIFY(QTest::qWaitForWindowExposed(&file));
+            }
             QCoreApplication::processEvents();
             QCOMPARE(services.Messages, QStringList());
             if (way == "menu")

@@ -103,14 +103,19 @@ bool TypedFields::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT Entered(field);
         break;
     }
-    case QEvent::FocusOut:
-        // A popup, such as a list of names to complete from, takes the keys without ending the field.
-        if (InPropertyEditor(watched) && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    case QEvent::FocusOut: {
+        // A popup, such as a list of names to complete from, takes the keys without ending the field. So
+        // does the menu bar, until a command is chosen from it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (InPropertyEditor(watched) && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
             FinishLater();
         break;
+    }
     case QEvent::Shortcut:
-        // A command such as saving the form acts on what the components hold, so the field ends first.
-        Q_EMIT Finished();
+        // A command such as saving the form acts on what the components hold, so the field ends first. A
+        // key that only opens a menu, such as Alt+F, leaves the field as it is.
+        if (const auto* command = qobject_cast<QAction*>(watched); command && !command->menu())
+            Q_EMIT Finished();
         break;
     case QEvent::MouseButtonRelease:
         if (ChoosesCommand(watched, event))

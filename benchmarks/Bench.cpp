@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <map>
+#include <vector>
+
+#include <unistd.h>
 
 namespace Bench {
 
@@ -14,6 +18,7 @@ namespace {
 
 constexpr int Rounds = 9;
 constexpr qint64 NanosecondsPerRound = 40'000'000;
+const QString ResidentOption = "--resident";
 
 std::map<QString, void (*)()>& Families()
 {
@@ -21,7 +26,14 @@ std::map<QString, void (*)()>& Families()
     return families;
 }
 
-double SecondsPerRun(const Work& work)
+std::map<QString, std::function<std::shared_ptr<void>()>>& Residents()
+{
+    static std::map<QString, std::function<std::shared_ptr<void>()>> residents;
+    return residents;
+}
+
+/// Repeats the work for at least a round's time, or runs it once.
+double SecondsPerRun(const Work& work, bool once)
 {
     QElapsedTimer timer;
     timer.start();
@@ -29,8 +41,26 @@ double SecondsPerRun(const Work& work)
     do {
         work();
         ++runs;
-    } while (timer.nsecsElapsed() < NanosecondsPerRound);
+    } while (!once && timer.nsecsElapsed() < NanosecondsPerRound);
     return static_cast<double>(timer.nsecsElapsed()) / 1e9 / runs;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+Times MeasureRounds(const Work& ours, const Work& peer, bool once)
+{
+    std::vector<double> oursRounds;
+    std::vector<double> peerRounds;
+    for (int round = 0; round < Rounds; ++round) {
+        oursRounds.push_back(SecondsPerRun(ours, once));
+        peerRounds.push_back(SecondsPerRun(peer, once));
+    }
+    return {Median(oursRounds), Median(peerRounds), *std::max_element(oursRounds.begin(), oursRounds.end()),
+            *std::max_element(peerRounds.begin(), peerRounds.end())};
 }
 
 QString TimeText(double seconds)
@@ -39,14 +69,43 @@ QString TimeText(double seconds)
                           : QString::asprintf("%.2f ms", seconds * 1e3);
 }
 
+/// The median, and the slowest round behind it.
+QString TimesText(double median, double slowest)
+{
+    return TimeText(median) + " (" + TimeText(slowest) + ")";
+}
+
 void PrintRow(const QString& what, const QString& ours, const QString& peer, const QString& theirs,
               double ratio, double goal)
 {
     const QString verdict =
         goal > 0 ? QString::asprintf("goal %.2fx %s", goal, ratio <= goal ? "met" : "MISSED") : QString();
-    std::printf("  %-46s %10s | %-34s %10s | %6.2fx  %s\n", qUtf8Printable(what), qUtf8Printable(ours),
+    std::printf("  %-50s %22s | %-34s %22s | %6.2fx  %s\n", qUtf8Printable(what), qUtf8Printable(ours),
                 qUtf8Printable(peer), qUtf8Printable(theirs), ratio, qUtf8Printable(verdict));
     std::fflush(stdout);
+}
+
+double ResidentSetBytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        qFatal("/proc/self/statm cannot be read");
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+/// The child's side of `ResidentBytes`: prints the growth and ends.
+int PrintResident(const QString& name)
+{
+    const auto found = Residents().find(name);
+    if (found == Residents().end()) {
+        std::fprintf(stderr, "Nothing resident is called \"%s\".\n", qUtf8Printable(name));
+        return 2;
+    }
+    const double before = ResidentSetBytes();
+    const std::shared_ptr<void> made = found->second();
+    std::printf("%.0f\n", ResidentSetBytes() - before);
+    return 0;
 }
 
 } // namespace
@@ -56,19 +115,35 @@ Family::Family(const char* name, void (*run)())
     Families().emplace(name, run);
 }
 
+Resident::Resident(const char* name, std::function<std::shared_ptr<void>()> make)
+{
+    Residents().emplace(name, std::move(make));
+}
+
+double ResidentBytes(const char* name)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {ResidentOption, name});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        qFatal("The resident memory of \"%s\" could not be measured", name);
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
 Times Measure(const Work& ours, const Work& peer)
 {
-    Times best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    for (int round = 0; round < Rounds; ++round) {
-        best.Ours = std::min(best.Ours, SecondsPerRun(ours));
-        best.Peer = std::min(best.Peer, SecondsPerRun(peer));
-    }
-    return best;
+    return MeasureRounds(ours, peer, false);
+}
+
+Times MeasureOnce(const Work& ours, const Work& peer)
+{
+    return MeasureRounds(ours, peer, true);
 }
 
 void Report(const QString& what, const QString& peer, Times times, double goal)
 {
-    PrintRow(what, TimeText(times.Ours), peer, TimeText(times.Peer), times.Ours / times.Peer, goal);
+    PrintRow(what, TimesText(times.Ours, times.OursSlowest), peer, TimesText(times.Peer, times.PeerSlowest),
+             times.Ours / times.Peer, goal);
 }
 
 void ReportBytes(const QString& what, const QString& peer, double ourBytes, double peerBytes, double goal)
@@ -83,12 +158,16 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     const QStringList wanted = QApplication::arguments().mid(1);
+    if (wanted.size() == 2 && wanted[0] == Bench::ResidentOption)
+        return Bench::PrintResident(wanted[1]);
     for (const QString& name : wanted) {
         if (!Bench::Families().contains(name)) {
             std::fprintf(stderr, "There is no benchmark family \"%s\".\n", qUtf8Printable(name));
             return 2;
         }
     }
+    std::printf("  Each time is the median of the rounds, the slowest round in brackets; goals are judged on "
+                "the medians.\n");
     for (const auto& [name, run] : Bench::Families()) {
         if (wanted.isEmpty() || wanted.contains(name)) {
             std::printf("%s\n", qUtf8Printable(name));

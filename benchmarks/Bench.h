@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 /// Each speed goal is a ratio against a peer that is measured in the same run.
 namespace Bench {
@@ -14,18 +15,36 @@ struct Family {
     Family(const char* name, void (*run)());
 };
 
+/// The seconds that one run of a work takes: the median round and the slowest one.
 struct Times {
     double Ours;
     double Peer;
+    double OursSlowest = 0;
+    double PeerSlowest = 0;
 };
 
-/// The seconds that one run of each work takes. The two take turns, so that a busy moment of the
-/// machine hits both, and the best round counts.
-Times Measure(const Work& ours, const Work& peer);
+/// The goal of a row that does ten times the work of its peer: the time may grow a little faster than
+/// the work, for caches that the larger one outgrows, but never by the next power.
+constexpr double TenfoldGrowth = 11;
 
-/// Prints two times, their ratio, and whether the ratio is at most `goal` (0 for no goal).
+/// The seconds that one run of each work takes, over several rounds. The two take turns, so that a busy
+/// moment of the machine hits both; the goal is judged on the medians.
+Times Measure(const Work& ours, const Work& peer);
+/// The same for a work that is too slow to repeat within a round: each round runs it once.
+Times MeasureOnce(const Work& ours, const Work& peer);
+
+/// Prints the median and slowest times, their ratio, and whether the ratio is at most `goal` (0 for no
+/// goal).
 void Report(const QString& what, const QString& peer, Times times, double goal);
 /// The same for two amounts of memory.
 void ReportBytes(const QString& what, const QString& peer, double ourBytes, double peerBytes, double goal);
+
+/// Something whose resident memory is measured in a process of its own, where nothing else has touched
+/// the heap: the made object is kept alive until the figure is taken.
+struct Resident {
+    Resident(const char* name, std::function<std::shared_ptr<void>()> make);
+};
+/// The growth of the resident set (RSS) while the `Resident` of this name is made, in bytes.
+double ResidentBytes(const char* name);
 
 } // namespace Bench

@@ -185,7 +185,7 @@ void Run()
     Bench::Report("AutoSetup on 500 fields", "on 50 fields",
                   Bench::Measure([&] { wide.FrontEnd.SetAutoSetup(true); },
                                  [&] { narrow.FrontEnd.SetAutoSetup(true); }),
-                  15);
+                  Bench::TenfoldGrowth);
 }
 
 const Bench::Family family("binding", Run);

@@ -120,7 +120,7 @@ void Run()
     Bench::Report("open a folder of 10,000 sub-folders", "readdir over both levels",
                   Bench::Measure(openLarge, [&] { large.WalkBare(); }), 3);
     Bench::Report("open a folder of 10,000 sub-folders", "the same with 1,000",
-                  Bench::Measure(openLarge, [&] { small.Open(); }), 15);
+                  Bench::Measure(openLarge, [&] { small.Open(); }), Bench::TenfoldGrowth);
     Platform::SetMountTable({});
 }
 

@@ -46,7 +46,8 @@ void Keystrokes()
         };
     };
     const Bench::Times two = Bench::Measure(digitAndBackspace(ours), digitAndBackspace(peer));
-    Bench::Report("a keystroke, painted", "QLineEdit with QIntValidator", {two.Ours / 2, two.Peer / 2, two.OursSlowest / 2, two.PeerSlowest / 2}, 2);
+    Bench::Report("a keystroke, painted", "QLineEdit with QIntValidator",
+                  {two.Ours / 2, two.Peer / 2, two.OursSlowest / 2, two.PeerSlowest / 2}, 2);
 }
 
 void Creation()
@@ -71,7 +72,8 @@ void Chains()
             NewEdit(form)->setGeometry(i % 10 * 60, i / 10 * 24, 56, 20);
     }
     Bench::Report("SetMvChain on 2,000 fields", "on 200 fields",
-                  Bench::Measure([&] { SetMvChain(&large, 8, 8); }, [&] { SetMvChain(&small, 8, 8); }), Bench::TenfoldGrowth);
+                  Bench::Measure([&] { SetMvChain(&large, 8, 8); }, [&] { SetMvChain(&small, 8, 8); }),
+                  Bench::TenfoldGrowth);
 }
 
 const Bench::Family family("input", [] {

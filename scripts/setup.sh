@@ -25,8 +25,43 @@ install_packages() {
         as_root=(sudo)
     fi
     echo "Installing ${missing[*]}"
+    wait_for_package_manager
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    wait_for_package_manager
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -o DPkg::Lock::Timeout=$package_manager_patience -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# How long, in seconds, to wait for another program that installs packages: a desktop installs its updates
+# soon after it starts.
+package_manager_patience=300
+
+# package_manager_busy: whether another program holds a lock of apt or dpkg. /proc/locks names each lock's
+# file by its inode, and anyone may read it.
+package_manager_busy() {
+    local lock inode
+    for lock in /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock; do
+        inode=$(stat -c %i "$lock" 2>/dev/null) || continue
+        grep -q ":$inode " /proc/locks 2>/dev/null && return 0
+    done
+    return 1
+}
+
+# wait_for_package_manager: waits until no other program installs packages, and stops after the patience.
+# `apt-get update` gives up at once on a held lock, whatever DPkg::Lock::Timeout says.
+wait_for_package_manager() {
+    local waited=0
+    package_manager_busy || return 0
+    echo "Another program is installing packages; waiting for it to finish, $((package_manager_patience / 60)) minutes at most." >&2
+    while package_manager_busy; do
+        if [ $waited -ge $package_manager_patience ]; then
+            echo "It is still installing after $((package_manager_patience / 60)) minutes. Start $0 again when it has finished." >&2
+            exit 1
+        fi
+        sleep 2
+        waited=$((waited + 2))
+    done
+    echo "It has finished." >&2
 }
 
 # packages_need_root PACKAGE...: says how to install the packages as root, and stops.

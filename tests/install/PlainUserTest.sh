@@ -59,5 +59,5 @@ for sudo in '' asks; do
 done
 
 run trusts
-grep -qx "env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing" "$scratch/sudo.log" ||
+grep -qx "env DEBIAN_FRONTEND=noninteractive apt-get install -o DPkg::Lock::Timeout=300 -y -qq $missing" "$scratch/sudo.log" ||
     fail "sudo did not install exactly the missing packages: $(cat "$scratch/sudo.log" 2>/dev/null)"

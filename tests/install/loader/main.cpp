@@ -18,7 +18,7 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     QUiLoader loader;
-    loader.addPluginPath(PLUGIN_DIR);
+    loader.addPluginPath(KIVARO_PLUGINS);
     QFile file(argc > 1 ? argv[1] : "");
     if (!file.open(QIODevice::ReadOnly))
         return 2;

@@ -6,8 +6,16 @@ set(KIVARO_INSTALL_PLUGINDIR ${CMAKE_INSTALL_LIBDIR}/qt6/plugins
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Kivaro)
 
 install(TARGETS Kivaro EXPORT KivaroTargets)
-install(DIRECTORY src/kivaro TYPE INCLUDE
-    FILES_MATCHING PATTERN *.h PATTERN package EXCLUDE PATTERN images EXCLUDE)
+# The headers that a program includes, and no others.
+install(CODE "
+    cmake_policy(VERSION 3.25)
+    include(\"${CMAKE_CURRENT_LIST_DIR}/PublicHeaders.cmake\")
+    kivaro_public_headers(headers \"${PROJECT_SOURCE_DIR}/src/kivaro\")
+    foreach(header IN LISTS headers)
+        cmake_path(GET header PARENT_PATH folder)
+        file(INSTALL \"${PROJECT_SOURCE_DIR}/src/kivaro/\${header}\"
+            DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_INCLUDEDIR}/kivaro/\${folder}\")
+    endforeach()")
 install(FILES ${PROJECT_BINARY_DIR}/src/kivaro/Export.h ${PROJECT_BINARY_DIR}/src/kivaro/Version.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kivaro)
 

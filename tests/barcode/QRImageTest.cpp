@@ -152,6 +152,20 @@ private Q_SLOTS:
         image.SetPicture(Platform::TMetafile({10, 10}));
         QVERIFY_THROWS_EXCEPTION(Platform::EInvalidOperation, image.Canvas());
     }
+
+    void thePictureTravelsAsAQImage()
+    {
+        TCQRImage image;
+        QVERIFY(image.setProperty("Picture", Platform::BlankBitmap({4, 3}, Qt::red)));
+        QCOMPARE(image.Picture().Bitmap().pixelColor(3, 2), Qt::red);
+
+        Platform::TMetafile drawing({10, 10});
+        drawing.FillRect({2, 2, 5, 5}, Qt::blue);
+        image.SetPicture(drawing);
+        const QImage played = image.property("Picture").value<QImage>();
+        QCOMPARE(played.size(), QSize(10, 10));
+        QCOMPARE(InkBounds(played), QRect(2, 2, 3, 3));
+    }
 };
 
 QTEST_MAIN(QRImageTest)

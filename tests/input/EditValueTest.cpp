@@ -1,8 +1,11 @@
 #include <kivaro/platform/data/TClientDataSet.h>
 
 #include "ChainForm.h"
+#include "support/Clerk.h"
 #include "support/RecordedServices.h"
 
+#include <QDataWidgetMapper>
+#include <QStandardItemModel>
 #include <QTest>
 
 using namespace Kivaro;
@@ -110,6 +113,62 @@ private Q_SLOTS:
         edit.SetAsInteger(10001);
         QCOMPARE(edit.ErrorType(), erMaxValue);
         QCOMPARE(edit.AsString(), "");
+    }
+
+    void aMapperShowsTheValueAndWritesBackWhatIsTyped_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("written");
+
+        QTest::newRow("AsFloat") << QByteArray("AsFloat") << int(ntExtend) << QVariant(1234.5) << "1,234.50"
+                                 << "2000.25" << QVariant(2000.25);
+        QTest::newRow("AsCurrency") << QByteArray("AsCurrency") << int(ntCurrency) << QVariant(1234.5)
+                                    << "1,234.50"
+                                    << "99.99" << QVariant(99.99);
+        QTest::newRow("AsInteger") << QByteArray("AsInteger") << int(ntInteger) << QVariant(qlonglong(1234))
+                                   << "1,234"
+                                   << "56" << QVariant(qlonglong(56));
+        QTest::newRow("AsDateTime") << QByteArray("AsDateTime") << int(ntDateymd)
+                                    << QVariant(EncodeDate(2012, 4, 5)) << "2012/04/05"
+                                    << "2013/05/06" << QVariant(EncodeDate(2013, 5, 6));
+        QTest::newRow("AsString") << QByteArray("AsString") << int(ntExtend) << QVariant("1234.5")
+                                  << "1,234.50"
+                                  << "7" << QVariant("7.00");
+        // The model holds text, as a driver that keeps every digit of a numeric column gives it.
+        QTest::newRow("AsFloat from text")
+            << QByteArray("AsFloat") << int(ntExtend) << QVariant("0.1") << "0.10"
+            << "0.3" << QVariant(0.3);
+    }
+
+    void aMapperShowsTheValueAndWritesBackWhatIsTyped()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(int, type);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, written);
+
+        ChainForm form;
+        MakeNumeric(form.a, TNumericType(type), 99999, 2);
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), stored);
+        QDataWidgetMapper mapper;
+        mapper.setModel(&model);
+        mapper.addMapping(&form.a, 0, property);
+        mapper.toFirst();
+        QCOMPARE(form.a.text(), shown);
+
+        Clerk clerk(form);
+        clerk.Type(typed + '\n');
+        QCOMPARE(clerk.Focus(), &form.b);
+        const QVariant value = model.data(model.index(0, 0));
+        QCOMPARE(value.typeId(), written.typeId());
+        QCOMPARE(value, written);
     }
 
     void aNumberThatTheProgramWritesIsNotCut()

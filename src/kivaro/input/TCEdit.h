@@ -30,10 +30,11 @@ class KIVARO_EXPORT TCEdit : public Platform::TCustomEdit,
     Q_OBJECT
     Q_PROPERTY(QColor ActiveColor READ ActiveColor WRITE SetActiveColor)
     Q_PROPERTY(Kivaro::Platform::TAlignment Alignment READ Alignment WRITE SetAlignment)
-    Q_PROPERTY(Kivaro::Platform::Currency AsCurrency READ AsCurrency WRITE SetAsCurrency
-                   STORED false DESIGNABLE false)
+    // QVariant knows neither long double nor our amounts: through the meta-object both travel as double.
+    Q_PROPERTY(
+        double AsCurrency READ CurrencyAsDouble WRITE SetCurrencyAsDouble STORED false DESIGNABLE false)
     Q_PROPERTY(double AsDateTime READ AsDateTime WRITE SetAsDateTime STORED false DESIGNABLE false)
-    Q_PROPERTY(Kivaro::Platform::Extended AsFloat READ AsFloat WRITE SetAsFloat STORED false DESIGNABLE false)
+    Q_PROPERTY(double AsFloat READ AsFloat WRITE SetAsFloat STORED false DESIGNABLE false)
     Q_PROPERTY(qlonglong AsInteger READ AsInteger WRITE SetAsInteger STORED false DESIGNABLE false)
     Q_PROPERTY(QString AsString READ AsString WRITE SetAsString STORED false DESIGNABLE false)
     Q_PROPERTY(Kivaro::Platform::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
@@ -130,7 +131,8 @@ public:
     ///@}
 
     /// \name The value
-    /// Each setter commits. A value that the type cannot take is ignored.
+    /// Each setter commits. A value that the type cannot take is ignored. Through `property` and
+    /// `setProperty` an amount is a `double`, which keeps 15 digits; `AsString` keeps them all.
     ///@{
     /// Formats the edit and gives its text in the form for exchange; empty when it is invalid.
     QString AsString();
@@ -256,6 +258,8 @@ private:
 
     QString DataSetName() const { return FDataSet.Name(); }
     void SetDataSetName(const QString& name) { FDataSet.SetName(name); }
+    double CurrencyAsDouble() const { return static_cast<double>(AsCurrency().ToFloat()); }
+    void SetCurrencyAsDouble(double value);
 
     template <class Value>
     void ChangeType(void (SEdit::ValueTypeChange::*setter)(Value), Value value);

@@ -169,6 +169,12 @@ void TCEdit::SetAsCurrency(Currency value)
     Write(WriteNumber(FType, value));
 }
 
+void TCEdit::SetCurrencyAsDouble(double value)
+{
+    if (const std::optional<Currency> amount = Currency::FromFloat(value))
+        SetAsCurrency(*amount);
+}
+
 qint64 TCEdit::AsInteger() const
 {
     return ReadInteger(FType, text());

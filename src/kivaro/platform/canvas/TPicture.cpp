@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 
 namespace Kivaro::Platform {
 
@@ -14,6 +15,24 @@ void SetClipboardData(const QString& mimeType, const QByteArray& bytes)
     data->setData(mimeType, bytes);
     QGuiApplication::clipboard()->setMimeData(data);
 }
+
+/// A metafile is played onto a white sheet of its size.
+QImage ImageOf(const TPicture& picture)
+{
+    const TMetafile* metafile = picture.Metafile();
+    if (!metafile)
+        return picture.Bitmap();
+    QImage sheet = BlankBitmap(metafile->Size());
+    if (!sheet.isNull()) {
+        QPainter painter(&sheet);
+        metafile->Draw(painter, sheet.rect());
+    }
+    return sheet;
+}
+
+// So that a picture property serves what knows only Qt's types, such as item views.
+[[maybe_unused]] const bool ConvertsToImage = QMetaType::registerConverter<TPicture, QImage>(ImageOf) &&
+                                              QMetaType::registerConverter<QImage, TPicture>();
 
 } // namespace
 

@@ -9,9 +9,11 @@
 
 namespace Kivaro::Platform {
 
-/// A bitmap, a metafile or nothing.
+/// A bitmap, a metafile or nothing. A QVariant converts it to and from a QImage, on which a metafile is
+/// played:
 ///
 ///     barcode.Picture().Bitmap().save("label.png");
+///     barcode.property("Picture").value<QImage>().save("label.png");
 class KIVARO_EXPORT TPicture
 {
 public:

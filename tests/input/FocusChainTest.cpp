@@ -1,5 +1,7 @@
+#include <kivaro/barcode/CBarCode.h>
 #include <kivaro/platform/Exception.h>
 #include <kivaro/platform/canvas/Colors.h>
+#include <kivaro/platform/controls/TPanel.h>
 #include <kivaro/shared/Globals.h>
 
 #include "ChainForm.h"
@@ -7,6 +9,7 @@
 #include "support/RecordedServices.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -261,6 +264,80 @@ private Q_SLOTS:
         clerk.Click(form.button);
         QTEST(form.Events(), "events");
         QCOMPARE(form.b.text(), "12345");
+    }
+
+    void aControlThatCannotHoldTheFocusIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("stroke");
+        QTest::addColumn<QString>("neighbour");
+        QTest::addColumn<QString>("events");
+        QTest::newRow("Return to a label") << "\n"
+                                           << "label"
+                                           << "a exit, a enter";
+        QTest::newRow("Right to an image") << "R"
+                                           << "image"
+                                           << "a exit, a enter";
+        QTest::newRow("Left to a panel") << "L"
+                                         << "panel"
+                                         << "a exit, a enter";
+        QTest::newRow("Tab to a label") << "\t"
+                                        << "label"
+                                        << "a exit, a enter";
+        QTest::newRow("Down to an image") << "D"
+                                          << "image"
+                                          << "a exit, a enter";
+        QTest::newRow("a full field to a label") << "7"
+                                                 << "label"
+                                                 << "";
+        // A field passed through keeps the focus when what lies beyond cannot take it.
+        QTest::newRow("through a read-only field to a label") << "\n"
+                                                              << "label beyond b"
+                                                              << "a exit, a move 39";
+    }
+
+    void aControlThatCannotHoldTheFocusIsPassedOver()
+    {
+        QFETCH(QString, stroke);
+        QFETCH(QString, neighbour);
+        ChainForm form;
+        QLabel label("電話番号", &form);
+        TCQRImage image(&form);
+        TPanel panel(&form);
+        QWidget* const blocker = neighbour.startsWith("label") ? static_cast<QWidget*>(&label)
+                                 : neighbour == "image"        ? static_cast<QWidget*>(&image)
+                                                               : &panel;
+        if (neighbour.endsWith("beyond b")) {
+            form.b.setReadOnly(true);
+            form.b.SetmvRight(blocker);
+        } else {
+            form.a.SetmvRight(blocker);
+            form.a.SetmvLeft(blocker);
+            form.a.SetmvDown(blocker);
+        }
+        form.a.SetMaxLength(1);
+        form.a.SetMoveFullChar(true);
+        Clerk clerk(form);
+        form.Events();
+
+        static const QHash<QString, Qt::Key> arrows{
+            {"R", Qt::Key_Right}, {"L", Qt::Key_Left}, {"D", Qt::Key_Down}};
+        if (arrows.contains(stroke))
+            clerk.Press(arrows[stroke]);
+        else
+            clerk.Type(stroke);
+        QTEST(form.Events(), "events");
+        QWidget* const resting = neighbour.endsWith("beyond b") ? &form.b : &form.a;
+        QCOMPARE(clerk.Focus(), resting);
+        // The clerk is not stranded: the field takes keys, and the way back is open.
+        if (resting == &form.a) {
+            form.a.SetText({});
+            clerk.Type("5");
+            QCOMPARE(form.a.text(), "5");
+        }
+        form.a.SetmvUp(&form.c);
+        form.b.SetmvUp(&form.c);
+        clerk.Press(Qt::Key_Up);
+        QCOMPARE(clerk.Focus(), &form.c);
     }
 
     void aTotalSetDuringAMoveShowsItsDisplayForm_data()

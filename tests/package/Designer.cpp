@@ -130,7 +130,15 @@ QWidget* Designer::Paste()
 QWidget* Designer::Drop(const QString& className, QWidget* container, const QString& properties)
 {
     const auto items = PaletteItems();
-    QString xml = (*std::ranges::find(items, className, &QDesignerCustomWidgetInterface::name))->domXml();
+    const auto item = std::ranges::find(items, className, &QDesignerCustomWidgetInterface::name);
+    // One of Qt's own widgets, named as the designer names it.
+    const QString name = className.mid(1, 1).toLower() + className.mid(2);
+    QString xml =
+        item != items.end()
+            ? (*item)->domXml()
+            : QString(
+                  R"(<ui language="c++"><widget class="%1" name="%2"></widget><customwidgets></customwidgets></ui>)")
+                  .arg(className, name);
     xml.replace("<widget ", R"(<widget name="__qt_fake_top_level"><widget )");
     xml.replace("</widget>", properties + "</widget></widget>");
     xml.remove(xml.indexOf("<customwidgets>"), xml.size()).append("</ui>");

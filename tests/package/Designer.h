@@ -23,7 +23,8 @@ public:
     QUndoStack& History() const { return *FWindow->commandHistory(); }
     QString Save() const { return FWindow->contents(); }
 
-    /// Puts a component from the palette on the form. `properties` is XML for more starting values.
+    /// Puts a component from the palette, or one of Qt's own widgets, on the form. `properties` is XML for
+    /// more starting values.
     QWidget* Drop(const QString& className, QWidget* container = nullptr, const QString& properties = {});
     void Set(QWidget* widget, const QString& property, const QVariant& value);
     /// Types into the property editor's field for a property, and then presses Return, leaves the field,

@@ -2,8 +2,10 @@
 #include "Designer.h"
 #include "Values.h"
 
+#include <kivaro/barcode/CBarCode.h>
 #include <kivaro/binding/DBFrontEnd.h>
 #include <kivaro/decor/KvStdCtrls.h>
+#include <kivaro/grid/SDBGrid.h>
 #include <kivaro/input/SEdit.h>
 #include <kivaro/platform/forms/Form.h>
 #include <support/RecordedServices.h>
@@ -136,9 +138,16 @@ private Q_SLOTS:
         auto* edit = Drop<TSEdit>(designer);
         auto* combo = Drop<TSComboBox>(designer);
         auto* shape = Drop<TKvShape>(designer);
+        Drop<TSDBGrid>(designer);
+        Drop<TKvAVLabel>(designer);
+        Drop<TCQRImage>(designer);
+        Drop<TDBFrontEnd>(designer);
+        designer.Drop("QLabel");
+        designer.Drop("QLineEdit");
 
+        // A move leads only to a control that can hold the focus.
         designer.Type(edit, "mvRight", "COMBOBOX", Designer::PressReturn);
-        QCOMPARE(Designer::Offered(), (QStringList{"comboBox", "edit", "shape"}));
+        QCOMPARE(Designer::Offered(), (QStringList{"comboBox", "edit", "grid", "lineEdit"}));
         QCOMPARE(edit->mvRight(), combo);
         QCOMPARE(Designer::Shown("mvRight"), "comboBox");
         QCOMPARE(services.Messages, QStringList());

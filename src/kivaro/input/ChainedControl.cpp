@@ -22,11 +22,6 @@ bool IsTabSheet(const QWidget* widget)
     return pages && qobject_cast<QTabWidget*>(pages->parentWidget());
 }
 
-bool IsShowing(const QWidget* widget)
-{
-    return IsControlShowing(widget, false);
-}
-
 quint16 AsArrow(quint16 direction)
 {
     return direction == vkReturn ? quint16(vkRight) : direction;
@@ -64,6 +59,11 @@ bool IsControlShowing(const QWidget* control, bool countTabSheets)
 }
 
 ChainedControl::~ChainedControl() = default;
+
+bool ChainedControl::MayFocus(const QWidget* widget)
+{
+    return IsControlShowing(widget, false) && TakesFocus(*widget);
+}
 
 QWidget* ChainedControl::Link(quint16 direction) const
 {
@@ -252,7 +252,7 @@ ChainedControl::Step ChainedControl::MoveStep(TMoveDirection direction)
     ChainedControl* member = Of(next);
     if (member)
         member->FmvDirection = direction;
-    if (IsShowing(next)) {
+    if (MayFocus(next)) {
         SetFocus(next);
         return Step::Focused;
     }
@@ -301,7 +301,7 @@ void ChainedControl::DummyEnter()
         if (!member)
             return;
         member->FmvDirection = FmvDirection;
-        if (IsShowing(member->FSelf)) {
+        if (MayFocus(member->FSelf)) {
             SetFocus(member->FSelf);
             return;
         }
@@ -319,9 +319,9 @@ void ChainedControl::PassThrough()
     QWidget* next = moving ? Link(FmvDirection) : mvUndefined();
     ChainedControl* member = Of(next);
     if (!member) {
-        if (moving && IsShowing(next))
+        if (moving && MayFocus(next))
             SetFocus(next);
-    } else if (!IsShowing(next)) {
+    } else if (!MayFocus(next)) {
         member->FmvDirection = moving ? AsArrow(FmvDirection) : quint16(vkRight);
         // The focus may go on beyond it, and still only passes through here.
         const auto handingOver = RaisedFlag(FSelf, FInChainMove);
@@ -338,7 +338,7 @@ void ChainedControl::PassThrough()
 QWidget* ChainedControl::Redirection() const
 {
     const bool fromOutside = !FExitKeys.testFlag(ekMouse) && FmvDirection == vkNone;
-    const bool hasOtherEntry = mvUndefined() != FSelf && Of(mvUndefined()) && IsShowing(mvUndefined());
+    const bool hasOtherEntry = mvUndefined() != FSelf && Of(mvUndefined()) && MayFocus(mvUndefined());
     return fromOutside && hasOtherEntry && !FPassingOn ? mvUndefined() : nullptr;
 }
 

@@ -40,7 +40,8 @@ public:
 /// What makes an edit or a combo box a member of a focus chain.
 ///
 /// Each member names its neighbours in four directions. Return, Tab and the arrows move the focus along
-/// these links, past neighbours that are hidden, disabled or read-only. A neighbour may be any widget.
+/// these links, past neighbours that are hidden, disabled or read-only. A neighbour may be any widget that
+/// can hold the focus; one that cannot, such as a label, is passed over as a hidden one is.
 ///
 ///     code->SetmvRight(quantity);    // or SetMvChain(form, 8, 8) for all fields at once
 class KIVARO_EXPORT ChainedControl
@@ -113,6 +114,9 @@ protected:
     TMoveDirection ReturnDirection() const;
 
     QWidget* Link(quint16 direction) const;
+    /// Whether a move may give `widget` the focus. One that is hidden, disabled or cannot hold the focus at
+    /// all, such as a label, is passed over.
+    static bool MayFocus(const QWidget* widget);
     /// The handlers of the control that is reached may delete this one, here and in every other move.
     Step MoveStep(TMoveDirection direction);
     /// A move by key: consumes the key when the move happened, then revalidates or raises `OnMove`.

@@ -204,7 +204,7 @@ void TCEdit::LeaveFullField()
 {
     const TMoveDirection direction = ReturnDirection();
     QWidget* next = Link(direction);
-    if (IsControlShowing(next, false)) {
+    if (MayFocus(next)) {
         MoveStep(direction);
     } else if (ChainedControl::Of(next)) {
         FRefusedMove = false;

@@ -56,7 +56,7 @@ void TSComboBox::ArrowKey(int& key, Qt::KeyboardModifiers shift)
         Q_EMIT OnMove(this, direction);
         return;
     }
-    if (direction == vkRight && IsControlShowing(next, false) && !ChainedControl::Of(next))
+    if (direction == vkRight && MayFocus(next) && !ChainedControl::Of(next))
         SetmvDirection(vkRight);
     MoveAndFollowUp(direction, key);
 }

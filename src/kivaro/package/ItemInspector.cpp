@@ -86,9 +86,8 @@ public:
             return QStyledItemDelegate::createEditor(parent, option, index);
 
         auto* choice = new QComboBox(parent);
-        choice->addItems(property.isEnumType()
-                             ? KeysOf(property.enumerator())
-                             : QStringList{QString()} + Candidates(FForm, *ReferredKind(property)));
+        choice->addItems(property.isEnumType() ? KeysOf(property.enumerator())
+                                               : QStringList{QString()} + Candidates(FForm, property));
         choice->setCurrentText(index.data().toString());
         // A dataset is no widget, so its name has to be typed.
         choice->setEditable(IsReference(property));

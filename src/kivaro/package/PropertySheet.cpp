@@ -174,10 +174,10 @@ void PropertySheet::OfferReferences(QLineEdit* field)
     if (!editor || editor->object() != &FComponent || field->completer())
         return;
     const int index = indexOf(editor->currentPropertyName());
-    const QMetaObject* kind =
-        index >= 0 && IsOwn(MetaProperty(index)) ? ReferredKind(MetaProperty(index)) : nullptr;
-    if (const auto* form = QDesignerFormWindowInterface::findFormWindow(&FComponent); form && kind)
-        OfferCandidates(*field, Candidates(*form, *kind));
+    if (index < 0 || !IsOwn(MetaProperty(index)) || !IsReference(MetaProperty(index)))
+        return;
+    if (const auto* form = QDesignerFormWindowInterface::findFormWindow(&FComponent))
+        OfferCandidates(*field, Candidates(*form, MetaProperty(index)));
 }
 
 void PropertySheet::UpdatePropertyEditor()

@@ -9,8 +9,8 @@ class QLineEdit;
 /// The references of a component to other objects of its form, as the designer offers and checks them.
 namespace Kivaro::Package {
 
-/// The names of the objects of the form that a reference of this kind can name, sorted.
-QStringList Candidates(const QDesignerFormWindowInterface& form, const QMetaObject& kind);
+/// The names of the objects of the form that `reference` can name, sorted.
+QStringList Candidates(const QDesignerFormWindowInterface& form, const QMetaProperty& reference);
 
 /// Offers the candidates of a reference in a field as the user types.
 void OfferCandidates(QLineEdit& field, const QStringList& names);

@@ -43,6 +43,14 @@ void SetFocus(QWidget* widget)
     FocusTracker::Instance().FollowAfter(widget->window(), [widget] { widget->setFocus(); });
 }
 
+bool TakesFocus(const QWidget& widget)
+{
+    const QWidget* taker = &widget;
+    while (taker->focusProxy())
+        taker = taker->focusProxy();
+    return taker->focusPolicy() != Qt::NoFocus;
+}
+
 WinControl::WinControl(QWidget* widget) : Control(widget)
 {
     FocusTracker::Instance();

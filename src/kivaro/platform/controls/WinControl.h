@@ -28,6 +28,10 @@ inline constexpr char32_t EscapeChar = U'\x1B';
 /// new one have run when this returns, even while another window is active.
 KIVARO_EXPORT void SetFocus(QWidget* widget);
 
+/// Whether `widget`, or the widget to which it hands its focus, can hold the keyboard focus at all. Qt gives
+/// the focus on request also to one that cannot, such as a label, which then takes no key.
+KIVARO_EXPORT bool TakesFocus(const QWidget& widget);
+
 /// A control that takes part in keyboard input, itself or as a container.
 ///
 /// Keys. A stroke gives `KeyDown`, then `KeyPress` when it types a character, then Qt's own handling

@@ -132,6 +132,12 @@ void TSDBGrid::KeyDown(int& key, Qt::KeyboardModifiers shift)
     case Qt::Key_Down:
         ArrowDown(key);
         break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // A corner that the cursor may not stop in, such as a computed column, gives way to the nearest cell
+        // on the way back from it that the cursor may stop in.
+        FDirection = key == Qt::Key_End ? crRev : crFwd;
+        break;
     default:
         break;
     }

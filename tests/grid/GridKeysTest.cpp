@@ -284,6 +284,55 @@ private Q_SLOTS:
         QCOMPARE(s.Events(), "");
     }
 
+    void theCornersAreCellsTheCursorMayStopIn_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("shift");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        const Qt::KeyboardModifiers plain;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        QTest::newRow("End, computed last column")
+            << Qt::Key_End << plain << "column 3" << QPoint(1, 2) << QPoint(2, 2);
+        QTest::newRow("Ctrl+End, computed last column")
+            << Qt::Key_End << ctrl << "column 3" << QPoint(1, 1) << QPoint(2, 3);
+        QTest::newRow("Ctrl+End, refused last row")
+            << Qt::Key_End << ctrl << "row 3" << QPoint(1, 1) << QPoint(3, 2);
+        QTest::newRow("End, all beyond refused")
+            << Qt::Key_End << plain << "columns 2 and 3" << QPoint(1, 2) << QPoint(1, 2);
+        QTest::newRow("Home, computed first column")
+            << Qt::Key_Home << plain << "column 1" << QPoint(3, 2) << QPoint(2, 2);
+        QTest::newRow("Ctrl+Home, computed first column")
+            << Qt::Key_Home << ctrl << "column 1" << QPoint(3, 3) << QPoint(2, 1);
+        QTest::newRow("Ctrl+Home, refused first row")
+            << Qt::Key_Home << ctrl << "row 1" << QPoint(3, 3) << QPoint(1, 2);
+    }
+    void theCornersAreCellsTheCursorMayStopIn()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, shift);
+        QFETCH(QString, refused);
+        QFETCH(QPoint, from);
+        Sheet s;
+        for (int col = 1; col < 4; ++col)
+            s.Column(col).SetStay(!refused.startsWith("column") || !refused.contains(QString::number(col)));
+        if (refused.startsWith("row")) {
+            const int row = refused.back().digitValue();
+            s.On(&TSDBGrid::OnSelectCell, [row](QObject*, int, int r, bool& can) { can = r != row; });
+        }
+        Clerk& clerk = s.Enter(from.x(), from.y());
+        clerk.Type("7");
+        // The first Home takes the caret to the start of the text.
+        if (key == Qt::Key_Home && shift == Qt::NoModifier)
+            clerk.Press(key);
+        clerk.Press(key, shift);
+        QTEST(s.Cursor(), "to");
+        // The corner keys keep what was typed.
+        SetFocus(&s.After);
+        QCOMPARE(s.Grid.Cells(from.x(), from.y()), "7");
+    }
+
     void skippingAppendsOneRow()
     {
         Sheet s;
@@ -368,6 +417,43 @@ private Q_SLOTS:
         QCOMPARE(clerk.Focus(), s.Grid.InplaceEditor());
         clerk.Type("\t");
         QCOMPARE(clerk.Focus(), &s.After);
+    }
+
+    void theFirstCellKeepsWhatShiftTabKeeps_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("tabs");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("kept");
+        for (const bool tabs : {false, true}) {
+            const char* options = tabs ? "with goTabs" : "without goTabs";
+            QTest::addRow("Shift+Tab %s", options) << Qt::Key_Backtab << tabs << "12"
+                                                   << "modified 1/1, crRev"
+                                                   << "12||";
+            QTest::addRow("Shift+Tab, refused, %s", options) << Qt::Key_Backtab << tabs << "51"
+                                                             << "ergMaxValue"
+                                                             << "||";
+        }
+    }
+    void theFirstCellKeepsWhatShiftTabKeeps()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, tabs);
+        QFETCH(QString, typed);
+        Sheet s;
+        s.Grid.SetOptions(s.Grid.Options().setFlag(TSDBGrid::goTabs, tabs));
+        s.Column(1).SetNumericType(ntgInteger);
+        s.Column(1).SetMaxValue(50);
+        s.On(&TSDBGrid::OnOutOfCells, [&] { SetFocus(&s.Before); });
+        Clerk& clerk = s.Enter();
+        clerk.Type(typed);
+        clerk.Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        const QString events = s.Events();
+        QTEST(events, "events");
+        QCOMPARE(clerk.Focus() == &s.Before, events.endsWith("crRev"));
+        SetFocus(&s.Before);
+        QTEST(s.Texts(1), "kept");
     }
 
     void theReturnThatBringsTheFocusMovesNothing()

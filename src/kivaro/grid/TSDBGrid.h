@@ -367,7 +367,9 @@ private:
     void Out();
     void StepForward(Stepper stepper);
     void StepFromLastCell(Stepper stepper);
-    void StepBackward(bool reportStandstill);
+    /// With `keepTyped` (Shift+Tab), the first cell is committed before the application hears that the
+    /// cells end there, as Tab does in the last.
+    void StepBackward(bool keepTyped, bool reportStandstill);
     bool StepAside(int cols);
     int MoveToStayColumn(int from, int step, bool validate);
 

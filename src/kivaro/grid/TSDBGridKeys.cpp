@@ -191,7 +191,7 @@ void TSDBGrid::KeyUp(int& key, Qt::KeyboardModifiers shift)
 void TSDBGrid::TabStep(Qt::KeyboardModifiers shift, bool onPress)
 {
     if (shift == Qt::ShiftModifier)
-        StepBackward(onPress);
+        StepBackward(true, onPress);
     else
         StepForward(Stepper::Tab);
 }
@@ -264,7 +264,7 @@ void TSDBGrid::ArrowDown(int& key)
 
     switch (std::exchange(key, 0)) {
     case Qt::Key_Left:
-        StepBackward(false);
+        StepBackward(false, false);
         break;
     case Qt::Key_Right:
         if (Col() == ColCount() - 1 && Row() == RowCount() - 1)

@@ -214,7 +214,7 @@ void TSDBGrid::StepFromLastCell(Stepper stepper)
     }
 }
 
-void TSDBGrid::StepBackward(bool reportStandstill)
+void TSDBGrid::StepBackward(bool keepTyped, bool reportStandstill)
 {
     FDirection = crRev;
     if (Col() > FixedCols()) {
@@ -223,7 +223,7 @@ void TSDBGrid::StepBackward(bool reportStandstill)
     } else if (Row() > FixedRows()) {
         SetRow(Row() - 1);
         SetLastColumn(true);
-    } else {
+    } else if (!keepTyped || CommitCell()) {
         Out();
     }
 }

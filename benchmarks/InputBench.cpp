@@ -2,6 +2,7 @@
 
 #include <kivaro/input/SEdit.h>
 
+#include <QComboBox>
 #include <QIntValidator>
 #include <QTest>
 
@@ -76,8 +77,40 @@ void Chains()
                   Bench::TenfoldGrowth);
 }
 
+/// A letter typed and taken back in a list of many items, which the completion searches.
+void ComboBoxKeystrokes()
+{
+    constexpr int ItemCount = 100'000;
+    QStringList items;
+    for (int i = 0; i < ItemCount; ++i)
+        items.append(QString("品目%1").arg(i * 7919 % ItemCount, 6, 10, QChar('0')));
+    QWidget form;
+    auto* ours = new TSComboBox(&form);
+    auto* peer = new QComboBox(&form);
+    peer->setEditable(true);
+    peer->move(0, 40);
+    for (QComboBox* box : {static_cast<QComboBox*>(ours), peer})
+        box->addItems(items);
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        qFatal("The form did not become the active window");
+
+    const auto letterAndBackspace = [&form](QComboBox* box) {
+        return [&form, box] {
+            box->setFocus();
+            QTest::keyClick(form.windowHandle(), Qt::Key_Z);
+            QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+        };
+    };
+    const Bench::Times two = Bench::Measure(letterAndBackspace(ours), letterAndBackspace(peer));
+    Bench::Report("a keystroke in a TSComboBox of 100,000 items", "editable QComboBox",
+                  {two.Ours / 2, two.Peer / 2, two.OursSlowest / 2, two.PeerSlowest / 2}, 2);
+}
+
 const Bench::Family family("input", [] {
     Keystrokes();
+    ComboBoxKeystrokes();
     Creation();
     Chains();
 });

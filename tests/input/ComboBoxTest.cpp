@@ -166,6 +166,63 @@ private Q_SLOTS:
         QCOMPARE(reported, QStringList{"transfer"});
     }
 
+    void typingHighlightsTheItemThatQtFinds_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("typed");
+        const QStringList codes{"B-200", "b-100",  "A-300", "a-300",  "Ｂ全角",
+                                "ｶﾅ",    "𠮷野家", "𠮷田",  "Straße", "STRASSE"};
+        for (const char* typed :
+             {"b", "B-1", "a-3", "A-300", "ｂ", "Ｂ", "ｶ", "𠮷", "𠮷田", "straß", "STRASSE", "x", "B-2000"})
+            QTest::newRow(typed) << codes << QString(typed);
+        QTest::newRow("a prefix of many") << QStringList{"cc", "ca", "cb", "c"} << "c";
+        QTest::newRow("a lone surrogate")
+            << QStringList{QString(QChar(0xD842)) + "x", "y"} << QString(QChar(0xD842));
+    }
+
+    /// The list may be long, so the combo box keeps an index of it: it must find what Qt's own search
+    /// finds, with completion on and off, and follow the list when it changes between two keys.
+    void typingHighlightsTheItemThatQtFinds()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, typed);
+        for (const bool completes : {true, false}) {
+            ComboForm form(csDropDown);
+            form.combo.clear();
+            form.combo.addItems(items);
+            form.combo.SetAutoComplete(completes);
+            const auto expected = [&](const QString& text) {
+                return text.isEmpty()
+                           ? -1
+                           : form.combo.findText(text, completes ? Qt::MatchStartsWith : Qt::MatchExactly);
+            };
+            const auto highlighted = [&] { return form.combo.view()->currentIndex().row(); };
+            Clerk clerk(form);
+            form.combo.SetDroppedDown(true); // the highlight shows in the open list
+            // Typed through the window where a key gives the character, committed where it takes an input
+            // method.
+            const auto enter = [&](const QString& text) {
+                if (text.front().unicode() < 0x80)
+                    clerk.Type(text);
+                else
+                    clerk.Commit(text);
+            };
+            form.combo.lineEdit()->clear();
+            enter(typed);
+            // With completion the edit field holds the completed text; what was typed is before the
+            // selection.
+            const QString entered = form.combo.lineEdit()->text().left(typed.size());
+            QCOMPARE(highlighted(), expected(entered));
+
+            // An item before all others that also starts with it, and the last item gone.
+            form.combo.insertItem(0, entered + "!");
+            form.combo.removeItem(form.combo.count() - 1);
+            form.combo.lineEdit()->clear();
+            enter(typed);
+            QCOMPARE(highlighted(), expected(form.combo.lineEdit()->text().left(typed.size())));
+        }
+    }
+
     void sortingKeepsTheChoice()
     {
         ComboForm form(csDropDownList);

@@ -176,8 +176,13 @@ void TCustomComboBox::SetColor(const QColor& value)
 
 void TCustomComboBox::TextEdited(const QString& typed)
 {
-    Highlight(typed.isEmpty() ? -1 : findText(typed, FAutoComplete ? Qt::MatchStartsWith : Qt::MatchExactly));
-    if (FAutoCloseUp && findText(typed, Qt::MatchFixedString) >= 0)
+    if (typed.isEmpty())
+        Highlight(-1);
+    else if (FAutoComplete)
+        Highlight(FFinder.StartingWith(*model(), modelColumn(), typed));
+    else
+        Highlight(FFinder.Exactly(*model(), modelColumn(), typed));
+    if (FAutoCloseUp && FFinder.Equal(*model(), modelColumn(), typed) >= 0)
         hidePopup();
     // A typed text is still to be completed, and `OnChange` is to see the result.
     if (FTyping)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kivaro/platform/Enums.h>
+#include <kivaro/platform/controls/ItemFinder.h>
 #include <kivaro/platform/controls/WinControl.h>
 
 #include <QComboBox>
@@ -157,6 +158,7 @@ private:
     TImeMode FImeMode = imDontCare;
     QListView* FSimpleList = nullptr;
     QMetaObject::Connection FModelWatch;
+    ItemFinder FFinder;
     int FTextLimit = 0;
     int FItemHeight = 0;
     bool FSorted = false;

@@ -232,6 +232,8 @@ protected:
     virtual void ClipChange() { Q_EMIT OnClipChange(this); }
 
     void resizeEvent(QResizeEvent* event) override;
+    /// The same layout in device pixels: a module and the quiet zones take whole device pixels.
+    QImage DrawnAt(qreal scale) const override;
 
 private:
     /// The values as they were set, for the properties that a drawing may correct.
@@ -257,10 +259,11 @@ private:
     bool PaintBarcodeB(const Bars::Layout& layout);
     bool PaintBarcodeM(const Bars::Layout& layout);
     void FitTo(QSize size);
-    QImage RenderBitmap(const Bars::Layout& layout, QPoint position, QSize shownSize) const;
-    Bars::TextSizes MeasureTexts() const;
+    QImage RenderBitmap(const Bars::Layout& layout, QPoint position, QSize shownSize, int angle,
+                        qreal scale) const;
+    Bars::TextSizes MeasureTexts(qreal scale) const;
     QPoint BlockPosition() const;
-    void Record(Platform::TMetafile& sheet, const Bars::Layout& layout, QPoint position) const;
+    void Record(Platform::TMetafile& sheet, const Bars::Layout& layout, QPoint position, qreal scale) const;
 
     void UpdateClip();
     void ClipChangeHandler();
@@ -290,6 +293,8 @@ private:
     bool FClearOption = false;
 
     Bars::Pattern FPattern;
+    /// What a transparent barcode was drawn over.
+    QImage FUnderlay;
     int FBarWidth = 0;
     bool FBarDisped = false;
 

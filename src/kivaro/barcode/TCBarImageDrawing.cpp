@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <cmath>
+
 namespace Kivaro {
 
 using namespace Platform;
@@ -26,6 +28,16 @@ QSize Rotated(QSize size, int angle)
 QSize Reach(QPoint position, QSize block)
 {
     return block + QSize(position.x(), position.y());
+}
+
+/// The same font where a pixel is `scale` device pixels.
+QFont Scaled(QFont font, qreal scale)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+    return font;
 }
 
 } // namespace
@@ -116,7 +128,7 @@ bool TCBarImage::CalculateAndDraw()
         return true;
 
     const auto frame = FBarType == btITF ? Bars::FrameAround::BarsOnly : Bars::FrameAround::Block;
-    const std::optional layout = Bars::LayOut(FPattern, FMeasures, MeasureTexts(), frame);
+    const std::optional layout = Bars::LayOut(FPattern, FMeasures, MeasureTexts(1), frame);
     if (!layout || !(FPictureType == ptBMP ? PaintBarcodeB(*layout) : PaintBarcodeM(*layout))) {
         FPattern = {}; // Too big to draw, which the application must be able to tell.
         return false;
@@ -129,17 +141,18 @@ bool TCBarImage::CalculateAndDraw()
 
 bool TCBarImage::PaintBarcodeB(const Bars::Layout& layout)
 {
+    FUnderlay = FTransparent && !Designing() ? Picture().Bitmap() : QImage();
     // With AutoFit the position belongs to the upright picture and turns with it; without, to the control.
     const QPoint position = BlockPosition();
     if (FAutoFit) {
         const QSize fitted = Rotated(Reach(position, layout.Block), FAngle);
         if (!IsPictureSize(fitted))
             return false;
-        SetPicture(RenderBitmap(layout, position, fitted));
+        SetDrawnPicture(RenderBitmap(layout, position, fitted, FAngle, 1));
         FitTo(fitted);
     } else {
-        SetPicture(
-            RenderBitmap(layout, Bars::UprightPosition(position, layout.Block, size(), FAngle), size()));
+        SetDrawnPicture(RenderBitmap(layout, Bars::UprightPosition(position, layout.Block, size(), FAngle),
+                                     size(), FAngle, 1));
         if (const QSize needed = Reach(position, Rotated(layout.Block, FAngle)); IsPictureSize(needed))
             SetSymbolSize(needed);
     }
@@ -154,10 +167,11 @@ bool TCBarImage::PaintBarcodeM(const Bars::Layout& layout)
 
     TMetafile sheet(fitted);
     sheet.FillRect({0, 0, fitted.width(), fitted.height()}, FBorderColor);
-    Record(sheet, layout, BlockPosition());
+    Record(sheet, layout, BlockPosition(), 1);
     // Programs that paste a metafile tend to cut off its last row and column.
     sheet.SetSize(fitted + QSize(1, 1));
-    SetPicture(sheet);
+    FUnderlay = {};
+    SetDrawnPicture(sheet);
     FitTo(fitted);
     return true;
 }
@@ -168,29 +182,65 @@ void TCBarImage::FitTo(QSize size)
     resize(size);
 }
 
-/// Draws upright, and turns the finished bitmap, which then has `shownSize`.
-QImage TCBarImage::RenderBitmap(const Bars::Layout& layout, QPoint position, QSize shownSize) const
+/// Draws upright, and turns the finished bitmap, which then has `shownSize`. At a `scale` other than 1 the
+/// layout is in device pixels, and the texts are drawn as large as a painter of that scale would draw them.
+QImage TCBarImage::RenderBitmap(const Bars::Layout& layout, QPoint position, QSize shownSize, int angle,
+                                qreal scale) const
 {
-    const bool keepsBackground = FTransparent && !Designing();
+    const bool keepsBackground = !FUnderlay.isNull();
     QImage bitmap = BlankBitmap(shownSize, keepsBackground ? clWhite : FBorderColor);
     if (bitmap.isNull())
         return {};
     if (keepsBackground)
-        QPainter(&bitmap).drawImage(0, 0, Picture().Bitmap());
-    bitmap = RotateBitmap(bitmap, 360 - FAngle);
+        QPainter(&bitmap).drawImage(QRectF(QPointF(), QSizeF(FUnderlay.size()) * scale), FUnderlay);
+    bitmap = RotateBitmap(bitmap, 360 - angle);
 
     TMetafile sheet(bitmap.size());
-    Record(sheet, layout, position);
+    Record(sheet, layout, position, scale);
     QPainter painter(&bitmap);
     sheet.Draw(painter, bitmap.rect());
     painter.end();
-    return RotateBitmap(bitmap, FAngle);
+    return RotateBitmap(bitmap, angle);
 }
 
-Bars::TextSizes TCBarImage::MeasureTexts() const
+// The picture was drawn with the same layout at a scale of 1: that layout tells how much room the symbol
+// has, which the layout in device pixels shares out between the quiet zones.
+QImage TCBarImage::DrawnAt(qreal scale) const
 {
-    const auto measure = [this](const QString& text) {
-        return text.isEmpty() ? QSize(0, 0) : QSize(TextWidth(FSymbolFont, text), TextHeight(FSymbolFont));
+    const auto frame = FBarType == btITF ? Bars::FrameAround::BarsOnly : Bars::FrameAround::Block;
+    const std::optional upright = Bars::LayOut(FPattern, FMeasures, MeasureTexts(1), frame);
+    Bars::Measures measures = Bars::ScaledMeasures(FMeasures, scale);
+    std::optional layout = Bars::LayOut(FPattern, measures, MeasureTexts(scale), frame);
+    if (!upright || !layout)
+        return {};
+    const int spare = static_cast<int>(std::floor(upright->Block.width() * scale)) - layout->Block.width();
+    if (spare > 0) {
+        measures.BarMarginLeft += spare / 2;
+        measures.BarMarginRight += spare - spare / 2;
+        layout = Bars::LayOut(FPattern, measures, MeasureTexts(scale), frame);
+    }
+
+    const QSize shown(static_cast<int>(std::ceil(Picture().Size().width() * scale)),
+                      static_cast<int>(std::ceil(Picture().Size().height() * scale)));
+    const QPoint position(static_cast<int>(std::lround(BlockPosition().x() * scale)),
+                          static_cast<int>(std::lround(BlockPosition().y() * scale)));
+    if (!layout || !IsPictureSize(shown))
+        return {};
+    if (FPictureType != ptBMP)
+        return RenderBitmap(*layout, position, shown, 0, scale);
+    if (FAutoFit)
+        return RenderBitmap(*layout, position, shown, FAngle, scale);
+    return RenderBitmap(*layout, Bars::UprightPosition(position, layout->Block, shown, FAngle), shown, FAngle,
+                        scale);
+}
+
+Bars::TextSizes TCBarImage::MeasureTexts(qreal scale) const
+{
+    const auto measure = [&](const QString& text) {
+        if (text.isEmpty())
+            return QSize(0, 0);
+        const auto scaled = [scale](int length) { return static_cast<int>(std::ceil(length * scale)); };
+        return QSize(scaled(TextWidth(FSymbolFont, text)), scaled(TextHeight(FSymbolFont)));
     };
     return {measure(FSymbolDisp ? Symbol() : QString()), measure(FGuideTop), measure(FGuideBottom)};
 }
@@ -201,14 +251,15 @@ QPoint TCBarImage::BlockPosition() const
             qBound(-Bars::MaxLength, FBarTop, Bars::MaxLength)};
 }
 
-void TCBarImage::Record(TMetafile& sheet, const Bars::Layout& layout, QPoint position) const
+void TCBarImage::Record(TMetafile& sheet, const Bars::Layout& layout, QPoint position, qreal scale) const
 {
+    const QFont font = scale == 1 ? FSymbolFont : Scaled(FSymbolFont, scale);
     const auto fill = [&](const std::vector<TRect>& rects) {
         for (const TRect& rect : rects)
             sheet.FillRect(rect.Moved(position.x(), position.y()), FCellColor);
     };
     const auto write = [&](QPoint at, const QString& text) {
-        sheet.TextOut(position + at, text, FSymbolFont, FSymbolFontColor);
+        sheet.TextOut(position + at, text, font, FSymbolFontColor);
     };
 
     fill(layout.Bars);

@@ -1,5 +1,6 @@
 #include <kivaro/barcode/TCQRImage.h>
 
+#include <kivaro/barcode/logic/DevicePixels.h>
 #include <kivaro/barcode/logic/QRTables.h>
 #include <kivaro/platform/conversions/CodePage.h>
 
@@ -70,9 +71,14 @@ bool TCQRImage::Encode(const QString& value)
             SetPicture(BlankBitmap(size()));
         return false;
     }
-    SetPicture(Render(*FCQRCode, FCellSize));
+    SetDrawnPicture(Render(*FCQRCode, FCellSize));
     SetSymbolSize(Picture().Size());
     return true;
+}
+
+QImage TCQRImage::DrawnAt(qreal scale) const
+{
+    return Render(*FCQRCode, ModulePixels(FCellSize, scale));
 }
 
 void TCQRImage::CopyClipbord()

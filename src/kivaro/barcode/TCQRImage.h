@@ -63,6 +63,10 @@ public:
     using TCustomImage::Picture;
     using TCustomImage::SetPicture;
 
+protected:
+    /// Each module a square of whole device pixels.
+    QImage DrawnAt(qreal scale) const override;
+
 private:
     template <class T>
     void SetAndEncode(T& field, const T& value)

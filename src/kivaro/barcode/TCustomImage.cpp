@@ -4,6 +4,7 @@
 #include <kivaro/platform/canvas/Figures.h>
 #include <kivaro/platform/canvas/TImageList.h>
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -38,8 +39,10 @@ QImage& TCustomImage::Canvas()
 {
     if (FPicture.Metafile())
         throw EInvalidOperation(QStringLiteral("ビットマップ以外の画像には描画できません"));
-    if (FPicture.IsEmpty())
+    if (FPicture.IsEmpty()) {
         FPicture = BlankBitmap(size());
+        ++FPictureSerial;
+    }
     update();
     return FPicture.Bitmap();
 }
@@ -54,7 +57,21 @@ QSize TCustomImage::sizeHint() const
 void TCustomImage::SetPicture(const TPicture& value)
 {
     FPicture = value;
+    ++FPictureSerial;
     PictureChanged();
+}
+
+void TCustomImage::SetDrawnPicture(const TPicture& value)
+{
+    FPicture = value;
+    FDrawnSerial = ++FPictureSerial;
+    FDrawnBitmapKey = FPicture.Bitmap().cacheKey();
+    PictureChanged();
+}
+
+QImage TCustomImage::DrawnAt(qreal /*scale*/) const
+{
+    return {};
 }
 
 void TCustomImage::SetSymbolSize(QSize size)
@@ -89,6 +106,30 @@ QRect TCustomImage::DestRect() const
     return {FCenter ? QPoint(spare.width() / 2, spare.height() / 2) : QPoint(), shown};
 }
 
+/// Where the painter's pixels are not the device's, whole device pixels of the picture would come out one
+/// or two device pixels wide: a barcode's bars then no longer tell narrow from wide. Printers and other
+/// devices that are no raster scale the picture evenly, and get it as it is.
+const QImage* TCustomImage::SharpPicture(const QPainter& painter) const
+{
+    const QTransform device = painter.deviceTransform();
+    const qreal scale = device.m11();
+    const bool evenScale =
+        device.type() <= QTransform::TxScale && scale > 0 && qFuzzyCompare(scale, device.m22());
+    if (!evenScale || qFuzzyCompare(scale, 1) || painter.paintEngine()->type() != QPaintEngine::Raster)
+        return nullptr;
+    // Something else was put into the picture, or painted on it.
+    const bool drawnHere = FDrawnSerial == FPictureSerial &&
+                           (FPicture.Metafile() || FPicture.Bitmap().cacheKey() == FDrawnBitmapKey);
+    if (!drawnHere || DestRect().size() != FPicture.Size())
+        return nullptr;
+
+    if (FSharp.Serial != FPictureSerial || !qFuzzyCompare(FSharp.Scale, scale)) {
+        FSharp = {FPictureSerial, scale, DrawnAt(scale)};
+        FSharp.Image.setDevicePixelRatio(scale);
+    }
+    return FSharp.Image.isNull() ? nullptr : &FSharp.Image;
+}
+
 void TCustomImage::Paint(QPainter& painter)
 {
     if (Designing()) {
@@ -96,7 +137,16 @@ void TCustomImage::Paint(QPainter& painter)
         painter.setBrush(Qt::NoBrush);
         Rectangle(painter, TRect::From(rect()));
     }
-    if (const TMetafile* metafile = FPicture.Metafile())
+    if (const QImage* sharp = SharpPicture(painter)) {
+        // In the middle of where the picture would be, on whole device pixels.
+        const QTransform device = painter.deviceTransform();
+        const QRectF area = device.mapRect(QRectF(DestRect()));
+        const QPointF corner = area.center() - QPointF(sharp->width(), sharp->height()) / 2;
+        const QPointF onPixels(std::round(corner.x()), std::round(corner.y()));
+        QImage shown = FTransparent ? Masked(*sharp) : *sharp;
+        shown.setDevicePixelRatio(sharp->devicePixelRatio());
+        painter.drawImage(device.inverted().map(onPixels), shown);
+    } else if (const TMetafile* metafile = FPicture.Metafile())
         metafile->Draw(painter, DestRect());
     else if (!FPicture.IsEmpty())
         painter.drawImage(DestRect(), FTransparent ? Masked(FPicture.Bitmap()) : FPicture.Bitmap());

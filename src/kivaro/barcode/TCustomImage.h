@@ -26,6 +26,12 @@ public:
 protected:
     const Platform::TPicture& Picture() const { return FPicture; }
     void SetPicture(const Platform::TPicture& value);
+    /// Shows what the control drew itself, which `DrawnAt` can draw again at another scale.
+    void SetDrawnPicture(const Platform::TPicture& value);
+    /// The drawing of `SetDrawnPicture` made afresh in device pixels, for a screen or image of `scale` device
+    /// pixels to the pixel, where scaling the picture would make some of its pixels wider than others. It is
+    /// shown in the middle of where the picture would be. A null image has the picture scaled.
+    virtual QImage DrawnAt(qreal scale) const;
 
     /// The control takes the size of each new picture.
     bool AutoSize() const { return FAutoSize; }
@@ -53,8 +59,20 @@ protected:
 private:
     void SetOption(bool& field, bool value);
     void PictureChanged();
+    const QImage* SharpPicture(const QPainter& painter) const;
 
     Platform::TPicture FPicture;
+    /// Counts the pictures set, and tells whether the present one is the control's own drawing.
+    quint64 FPictureSerial = 0;
+    quint64 FDrawnSerial = 0;
+    qint64 FDrawnBitmapKey = 0;
+    /// The last drawing made by `DrawnAt`.
+    struct Sharp {
+        quint64 Serial = 0;
+        qreal Scale = 1;
+        QImage Image;
+    };
+    mutable Sharp FSharp;
     QSize FSymbolSize;
     bool FAutoSize = false;
     bool FCenter = false;

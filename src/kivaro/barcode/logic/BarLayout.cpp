@@ -1,6 +1,9 @@
 #include <kivaro/barcode/logic/BarLayout.h>
 
+#include <kivaro/barcode/logic/DevicePixels.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace Kivaro::Bars {
 
@@ -131,6 +134,20 @@ std::optional<Layout> LayOut(const Pattern& pattern, const Measures& measures, c
     const TRect betweenGuides{0, texts.GuideTop.height(), width, bottomGuideTop};
     DrawFrame(layout, frame == FrameAround::BarsOnly ? aroundBars : betweenGuides, measures.Frame);
     return layout;
+}
+
+Measures ScaledMeasures(const Measures& measures, double scale)
+{
+    const auto scaled = [scale](int length) { return static_cast<int>(std::floor(length * scale + 1e-9)); };
+    Measures result = measures;
+    result.CellWidth = ModulePixels(measures.CellWidth, scale);
+    result.BarHeight = scaled(measures.BarHeight);
+    result.BarMarginLeft = scaled(measures.BarMarginLeft);
+    result.BarMarginTop = scaled(measures.BarMarginTop);
+    result.BarMarginRight = scaled(measures.BarMarginRight);
+    result.BarMarginBottom = scaled(measures.BarMarginBottom);
+    result.Frame = scaled(measures.Frame);
+    return result;
 }
 
 QPoint UprightPosition(QPoint shownAt, QSize block, QSize shownSize, int angle)

@@ -59,6 +59,11 @@ inline constexpr int MaxLength = 1 << 26;
 KIVARO_EXPORT std::optional<Layout> LayOut(const Pattern& pattern, const Measures& measures,
                                            const TextSizes& texts, FrameAround frame);
 
+/// The same measures in device pixels, where a pixel is `scale` device pixels. A module takes the whole
+/// device pixels of `ModulePixels`, so that bars of one width stay alike; the other lengths are scaled and
+/// rounded down, which keeps the symbol within the room that it has at a scale of 1.
+KIVARO_EXPORT Measures ScaledMeasures(const Measures& measures, double scale);
+
 /// Where a block must lie in the upright picture to have its top left corner at `shownAt` once that picture
 /// has been turned clockwise by `angle` and has the size `shownSize`.
 KIVARO_EXPORT QPoint UprightPosition(QPoint shownAt, QSize block, QSize shownSize, int angle);

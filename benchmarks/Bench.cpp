@@ -19,6 +19,7 @@ namespace {
 constexpr int Rounds = 9;
 constexpr qint64 NanosecondsPerRound = 40'000'000;
 const QString ResidentOption = "--resident";
+const QString AloneOption = "--alone";
 
 std::map<QString, void (*)()>& Families()
 {
@@ -30,6 +31,23 @@ std::map<QString, std::function<std::shared_ptr<void>()>>& Residents()
 {
     static std::map<QString, std::function<std::shared_ptr<void>()>> residents;
     return residents;
+}
+
+std::map<QString, Work>& Alones()
+{
+    static std::map<QString, Work> alones;
+    return alones;
+}
+
+/// Runs this program again with an option and a name; the standard output is its answer.
+QByteArray RunChild(const QString& option, const char* name)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {option, name});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        qFatal("The benchmark \"%s\" failed in a process of its own", name);
+    return child.readAllStandardOutput();
 }
 
 /// Repeats the work for at least a round's time, or runs it once.
@@ -122,12 +140,17 @@ Resident::Resident(const char* name, std::function<std::shared_ptr<void>()> make
 
 double ResidentBytes(const char* name)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {ResidentOption, name});
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-        qFatal("The resident memory of \"%s\" could not be measured", name);
-    return child.readAllStandardOutput().trimmed().toDouble();
+    return RunChild(ResidentOption, name).trimmed().toDouble();
+}
+
+Alone::Alone(const char* name, Work work)
+{
+    Alones().emplace(name, std::move(work));
+}
+
+void RunAlone(const char* name)
+{
+    RunChild(AloneOption, name);
 }
 
 Times Measure(const Work& ours, const Work& peer)
@@ -160,6 +183,10 @@ int main(int argc, char** argv)
     const QStringList wanted = QApplication::arguments().mid(1);
     if (wanted.size() == 2 && wanted[0] == Bench::ResidentOption)
         return Bench::PrintResident(wanted[1]);
+    if (wanted.size() == 2 && wanted[0] == Bench::AloneOption && Bench::Alones().contains(wanted[1])) {
+        Bench::Alones()[wanted[1]]();
+        return 0;
+    }
     for (const QString& name : wanted) {
         if (!Bench::Families().contains(name)) {
             std::fprintf(stderr, "There is no benchmark family \"%s\".\n", qUtf8Printable(name));

@@ -47,4 +47,12 @@ struct Resident {
 /// The growth of the resident set (RSS) while the `Resident` of this name is made, in bytes.
 double ResidentBytes(const char* name);
 
+/// A work that is measured from the start of a process of its own to its end, such as a program's
+/// start-up: it runs as this program with the option --alone and the name.
+struct Alone {
+    Alone(const char* name, Work work);
+};
+/// Runs the `Alone` of this name in a new process and waits for it to end.
+void RunAlone(const char* name);
+
 } // namespace Bench

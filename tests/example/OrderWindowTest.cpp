@@ -126,6 +126,15 @@ QStringList Crowding(const QWidget& page)
 }
 
 /// The field of a form layout in `page` whose label reads `label`.
+int TabTitled(const QTabWidget& tabs, const QString& title)
+{
+    for (int index = 0; index < tabs.count(); ++index) {
+        if (tabs.tabText(index) == title)
+            return index;
+    }
+    qFatal("No tab is titled %s", qUtf8Printable(title));
+}
+
 template <class Field>
 Field& FieldLabelled(const QWidget& page, const QString& label)
 {
@@ -318,8 +327,7 @@ private Q_SLOTS:
         ScratchDrive drive({"tmp/work/"});
         drive.Mount("c/tmp", Platform::TDriveKind::RamDisk);
         Desk desk;
-        desk.Window.setCurrentIndex(
-            desk.Window.indexOf(desk.Window.findChild<TDirectoryView*>()->parentWidget()));
+        desk.Window.setCurrentIndex(TabTitled(desk.Window, "フォルダー"));
         const QWidget& page = *desk.Window.currentWidget();
         const auto& tree = *page.findChild<TDirectoryView*>();
         desk.Person.Click(FieldLabelled<QLineEdit>(page, "フォルダー"));

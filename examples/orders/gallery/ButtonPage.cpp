@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QStyle>
 
@@ -12,9 +13,14 @@ using namespace Kivaro;
 
 namespace {
 
+/// The style reads each icon from its files anew, and the page shows a few icons many times.
 QPixmap Icon(QStyle::StandardPixmap which, int size = 16)
 {
-    return QApplication::style()->standardIcon(which).pixmap(size);
+    static QHash<std::pair<int, int>, QPixmap> made;
+    const std::pair key(static_cast<int>(which), size);
+    if (!made.contains(key))
+        made.insert(key, QApplication::style()->standardIcon(which).pixmap(size));
+    return made.value(key);
 }
 
 enum Pose { AtRest, UnderMouse, HeldDown, Latched, Disabled };

@@ -93,6 +93,19 @@ private Q_SLOTS:
         // The second byte of ソ is that of the backslash and of the yen sign too.
         image.SetCaption("ソ¥\\¥");
         QCOMPARE(image.Caption(), "ソ¥\\¥");
+
+        // The code page has one code for the wave dash and the full-width tilde, and one for the minus sign
+        // and the full-width hyphen-minus. The bars are the same; the text reads back as it was set.
+        image.SetBarType(TCBarImage::btCUSTOMER);
+        image.SetSymbolDisp(false);
+        image.SetCaption("1000001\u301C3-\u2212");
+        QCOMPARE(image.Caption(), "1000001\u301C3-\u2212");
+        const QImage bars = image.Picture().Bitmap();
+        image.SetCaption("1000001\uFF5E3-\uFF0D");
+        QCOMPARE(image.Caption(), "1000001\uFF5E3-\uFF0D");
+        QCOMPARE(image.Picture().Bitmap(), bars);
+        image.SetCaption("\uFF0D\u2212\u301C\uFF5E\u301C");
+        QCOMPARE(image.Caption(), "\uFF0D\u2212\u301C\uFF5E\u301C");
     }
 
     void checkCharacter()

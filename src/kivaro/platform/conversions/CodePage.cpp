@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <map>
 
 // Qt's own Shift_JIS codec is not code page 932: it has no bytes for the wave dash or the yen sign.
 namespace Kivaro::Platform {
@@ -57,19 +59,35 @@ QString FromAnsi(const std::string& bytes)
 
 QString FromAnsi(const std::string& bytes, const QString& typed)
 {
-    constexpr QChar backslash = u'\\';
-    constexpr QChar yen = u'\u00A5';
-    QString text = FromAnsi(bytes);
-    auto next = typed.cbegin();
-    for (QChar& character : text) {
-        if (character != backslash)
-            continue;
-        next = std::find_if(next, typed.cend(), [&](QChar c) { return c == backslash || c == yen; });
-        if (next == typed.cend())
-            break;
-        character = *next++;
+    const auto bytesOf = [](char32_t character) {
+        return Convert<char>(Ansi, Wide, std::u32string{character});
+    };
+    const auto readAs = [](const std::string& code) { return Convert<char32_t>(Wide, Ansi, code); };
+
+    // The typed characters, in their order, of each code that more than one character shares.
+    std::map<std::string, std::deque<char32_t>> shared;
+    const std::u32string characters = typed.toStdU32String();
+    for (const char32_t character : characters) {
+        const std::string code = bytesOf(character);
+        if (code != "?" && readAs(code) != std::u32string{character})
+            shared[code];
     }
-    return text;
+    for (const char32_t character : characters) {
+        if (const auto found = shared.find(bytesOf(character)); found != shared.end())
+            found->second.push_back(character);
+    }
+
+    std::u32string text = readAs(bytes);
+    if (shared.empty())
+        return QString::fromStdU32String(text);
+    for (char32_t& character : text) {
+        const auto found = shared.find(bytesOf(character));
+        if (found != shared.end() && !found->second.empty()) {
+            character = found->second.front();
+            found->second.pop_front();
+        }
+    }
+    return QString::fromStdU32String(text);
 }
 
 QString LeftInAnsi(const QString& text, std::size_t bytes)

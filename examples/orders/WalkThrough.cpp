@@ -100,8 +100,14 @@ private:
             clerk.Commit(name);
         }
         Expect("the reading of 山田商事", FFirst.Field("Kana"), "ﾔﾏﾀﾞｼｮｳｼﾞ");
-        clerk.Type("\t\t03\n12345678O'Brien様 -- 至急");
+        // She goes on with Return, fast, and leaves the input method on: the phone fields keep it out.
+        clerk.RollWithInputMethod("\n\n03\n12345678");
+        Expect("the reading stays", FFirst.Field("Kana"), "ﾔﾏﾀﾞｼｮｳｼﾞ");
+        Expect("phone",
+               QStringList{FFirst.Field("Phone1"), FFirst.Field("Phone2"), FFirst.Field("Phone3")}.join('-'),
+               "03-1234-5678");
         Expect("full fields move on to", FFirst.Focus(), "Remarks");
+        clerk.Type("O'Brien様 -- 至急");
         Photograph(FFirst, "1-header");
     }
 

@@ -279,6 +279,37 @@ private Q_SLOTS:
             QCOMPARE(desk.Focus(), "OrderNo");
     }
 
+    void aPhoneNumberFollowsAJapaneseName_data()
+    {
+        QTest::addColumn<bool>("inputMethodOn");
+        QTest::addRow("input method left on") << true;
+        QTest::addRow("input method off") << false;
+    }
+
+    /// A clerk types a name through the input method, and goes on with Return, typing as fast as she can.
+    void aPhoneNumberFollowsAJapaneseName()
+    {
+        QFETCH(bool, inputMethodOn);
+        Desk desk;
+        desk.Reach("Customer");
+        desk.Person.Compose("やまだ");
+        desk.Person.Commit("山田");
+        QCOMPARE(desk.Edit("Kana").text(), "ﾔﾏﾀﾞ");
+
+        // The reading is in place, so Return goes on from it at once.
+        const QString keys = "\n\n03\n12345678";
+        inputMethodOn ? desk.Person.RollWithInputMethod(keys) : desk.Person.Roll(keys);
+        QCOMPARE(desk.Edit("Kana").text(), "ﾔﾏﾀﾞ");
+        const QStringList phone{desk.Edit("Phone1").text(), desk.Edit("Phone2").text(),
+                                desk.Edit("Phone3").text()};
+        QCOMPARE(phone, (QStringList{"03", "1234", "5678"}));
+        QCOMPARE(desk.Focus(), "Remarks");
+        // The remarks let the input method in again.
+        desk.Person.Compose("しきゅう");
+        desk.Person.Commit("至急");
+        QCOMPARE(desk.Edit("Remarks").text(), "至急");
+    }
+
     void savesOnlyWithACustomer_data()
     {
         QTest::addColumn<QString>("customer");

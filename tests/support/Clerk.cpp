@@ -61,22 +61,7 @@ void Clerk::Type(const QString& text)
 
 void Clerk::Roll(const QString& text)
 {
-    // The key that is still down; 0 for none.
-    char32_t down = 0;
-    const auto lift = [&] {
-        if (down != 0)
-            QTest::sendKeyEvent(QTest::Release, Window(), KeyOf(down), TextOf(down), Qt::NoModifier);
-        down = 0;
-    };
-    for (const char32_t character : text.toUcs4()) {
-        // Two strokes of one key cannot overlap.
-        if (down == character)
-            lift();
-        QTest::sendKeyEvent(QTest::Press, Window(), KeyOf(character), TextOf(character), Qt::NoModifier);
-        lift();
-        down = character;
-    }
-    lift();
+    Roll(text, false);
 }
 
 void Clerk::Paste(const QString& text)
@@ -96,6 +81,74 @@ void Clerk::Commit(const QString& text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
+}
+
+namespace {
+
+bool AdmitsInputMethod()
+{
+    QObject* focus = QGuiApplication::focusObject();
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    if (focus)
+        QCoreApplication::sendEvent(focus, &query);
+    return focus && query.value(Qt::ImEnabled).toBool();
+}
+
+/// What mozc shows for a key in hiragana mode.
+QString FullWidth(char32_t character)
+{
+    if (character == U'-')
+        return QStringLiteral("ー");
+    if (character > U' ' && character <= U'~')
+        character += 0xFEE0;
+    return QString::fromUcs4(&character, 1);
+}
+
+} // namespace
+
+void Clerk::RollWithInputMethod(const QString& text)
+{
+    Roll(text, true);
+}
+
+void Clerk::Roll(const QString& text, bool inputMethodOn)
+{
+    QString composed;
+    // The key that is still down; 0 for none.
+    char32_t down = 0;
+    const auto send = [this](QTest::KeyAction action, char32_t character) {
+        QTest::sendKeyEvent(action, Window(), KeyOf(character), TextOf(character), Qt::NoModifier);
+    };
+    const auto lift = [&] {
+        if (down != 0)
+            send(QTest::Release, std::exchange(down, 0));
+    };
+    for (const char32_t character : text.toUcs4()) {
+        const bool typesText = character != U'\n' && character != U'\t';
+        if (typesText && (!composed.isEmpty() || (inputMethodOn && AdmitsInputMethod()))) {
+            lift();
+            composed += FullWidth(character);
+            Compose(composed);
+            continue;
+        }
+        if (!composed.isEmpty()) {
+            Commit(std::exchange(composed, {}));
+            // The input method keeps the press of the Return that commits, but not its release.
+            if (character == U'\n') {
+                send(QTest::Release, character);
+                continue;
+            }
+        }
+        // Two strokes of one key cannot overlap.
+        if (down == character)
+            lift();
+        send(QTest::Press, character);
+        lift();
+        down = character;
+    }
+    lift();
+    if (!composed.isEmpty())
+        Commit(composed);
 }
 
 void Clerk::Click(const QWidget& widget)

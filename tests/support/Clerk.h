@@ -24,6 +24,12 @@ public:
     /// Shows a text of the input method that is not committed yet.
     void Compose(const QString& preedit);
     void Commit(const QString& text);
+    /// As `Roll`, with the input method on in hiragana mode, as a clerk leaves it after a Japanese name. A
+    /// widget that lets the input method in gets each digit or sign composed in full width, and Return
+    /// commits what was composed, as mozc does: the widget gets only the release of that Return. A widget
+    /// that keeps the input method out gets the keys. Which of the two a key meets is decided by the widget
+    /// that has the focus as the key goes down. Letters would be turned into kana, so leave them out.
+    void RollWithInputMethod(const QString& text);
 
     /// Clicks the middle of `widget`, or the point `at` in it.
     void Click(const QWidget& widget);
@@ -33,6 +39,7 @@ public:
 
 private:
     QWindow* Window() const { return FForm->windowHandle(); }
+    void Roll(const QString& text, bool inputMethodOn);
 
     QPointer<QWidget> FForm;
 };

@@ -386,6 +386,36 @@ private Q_SLOTS:
         }
     }
 
+    void PostgresOwnLiteralsReachTheServerAsWritten_data() { AddDrivers(); }
+
+    void PostgresOwnLiteralsReachTheServerAsWritten()
+    {
+        QFETCH(QString, driver);
+        ServerDatabase database(driver);
+        const QString text = R"(N'x' 0x41 getdate() it's)";
+        const struct {
+            QString Select;
+            QString Value;
+        } cases[] = {
+            {"$t$N'x' 0x41 getdate() it's$t$", text},
+            {"$$N'x' 0x41 getdate() it's$$", text},
+            {R"(E'N\'x\' 0x41 getdate() it\'s')", text},
+            {R"(U&'N''x'' 0x41 getdate() it''s')", text},
+            // Without its N, the second literal would take the first one's apostrophe.
+            {"'a'N'b'", R"(syntax error at or near "'b'")"},
+            {"N'x'N'y'", R"(syntax error at or near "'y'")"},
+        };
+        for (const auto& [select, value] : cases) {
+            QString got;
+            try {
+                got = database.Value("select " + select);
+            } catch (const EDatabaseError& error) {
+                got = error.Message().section('\n', 0, 0);
+            }
+            QCOMPARE(got, value);
+        }
+    }
+
     void SqlServersOwnFormsWork_data() { AddDrivers(); }
 
     void SqlServersOwnFormsWork()

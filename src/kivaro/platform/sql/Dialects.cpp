@@ -44,8 +44,33 @@ bool IsWordCharacter(QChar c)
     return c.unicode() >= 0x80 || c.isLetterOrNumber() || c == u'_' || c == u'$';
 }
 
+/// The length of an escape string E'...', in which a backslash escapes the character after it.
+qsizetype EscapeStringLength(QStringView text)
+{
+    for (qsizetype i = 2; i < text.size(); ++i) {
+        const bool isQuote = text[i] == u'\'';
+        if (text[i] == u'\\' || (isQuote && text.sliced(i + 1).startsWith(u'\'')))
+            ++i; // an escaped character, or a doubled apostrophe
+        else if (isQuote)
+            return i + 1;
+    }
+    return text.size();
+}
+
+/// The length of a dollar-quoted string $tag$...$tag$, or 0 when `text` starts with none: "$1" is a
+/// parameter.
+qsizetype DollarQuotedLength(QStringView text)
+{
+    const auto isTagCharacter = [](QChar c) { return c != u'$' && IsWordCharacter(c); };
+    const qsizetype tagEnd = std::find_if_not(text.begin() + 1, text.end(), isTagCharacter) - text.begin();
+    if (tagEnd == text.size() || text[tagEnd] != u'$' || (tagEnd > 1 && text[1].isDigit()))
+        return 0;
+    return LengthThrough(text, text.first(tagEnd + 1), tagEnd + 1);
+}
+
 /// A doubled quote needs no rule of its own: it reads as two tokens with nothing between them.
-qsizetype TokenLength(QStringView text)
+/// `postgresStrings`: PostgreSQL's escape strings and dollar-quoted strings are single tokens.
+qsizetype TokenLength(QStringView text, bool postgresStrings)
 {
     if (text.isEmpty())
         return 0;
@@ -54,7 +79,27 @@ qsizetype TokenLength(QStringView text)
         return LengthThrough(text, text.first(1), 1);
     if (first == u'[')
         return LengthThrough(text, u"]", 1);
+    if (postgresStrings && (first == u'E' || first == u'e') && text.sliced(1).startsWith(u'\''))
+        return EscapeStringLength(text);
+    if (const qsizetype dollarQuoted = postgresStrings && first == u'$' ? DollarQuotedLength(text) : 0)
+        return dollarQuoted;
     return qMax<qsizetype>(1, std::ranges::find_if_not(text, IsWordCharacter) - text.begin());
+}
+
+/// Whether the token is a literal text, in any of its forms.
+bool IsText(QStringView token)
+{
+    const bool isEscapeString =
+        (token.startsWith(u'E') || token.startsWith(u'e')) && token.sliced(1).startsWith(u'\'');
+    return token.startsWith(u'\'') || isEscapeString ||
+           (token.size() > 1 && token.startsWith(u'$') && token.endsWith(u'$'));
+}
+
+/// Whether the token is a name, plain or quoted: a table's or its qualifiers'.
+bool IsName(QStringView token)
+{
+    const QChar first = token.front();
+    return first == u'"' || first == u'[' || first == u'`' || (IsWordCharacter(first) && !IsText(token));
 }
 
 /// How one engine says what SQL Server's dialect says.
@@ -68,6 +113,7 @@ struct Dialect {
     /// Whether "DB.dbo." has to go from the front of a table's name.
     bool DropsQualifiers;
     /// Whether a literal with a backslash is written as an escape string, in which the backslash is doubled.
+    /// Such an engine also knows PostgreSQL's own literals, which are left as they are.
     bool EscapesBackslashes;
 };
 
@@ -86,7 +132,7 @@ public:
     {
         while (!text.isEmpty()) {
             const qsizetype gap = GapLength(text);
-            const qsizetype length = TokenLength(text.sliced(gap));
+            const qsizetype length = TokenLength(text.sliced(gap), dialect.EscapesBackslashes);
             FTokens.append({text.first(gap), text.sliced(gap, length)});
             text = text.sliced(gap + length);
         }
@@ -124,8 +170,13 @@ private:
             return qualifiers;
         if (const qsizetype literal = WriteIfEscaped())
             return literal;
-        if (!IsNationalPrefix() && !WriteIfBinary(FTokens[FNext].Text))
+        if (IsNationalPrefix()) {
+            // Without its N, a literal would run on from the one before it.
+            if (FTokens[FNext].Gap.isEmpty() && FNext > 0 && IsText(FTokens[FNext - 1].Text))
+                FText += u' ';
+        } else if (!WriteIfBinary(FTokens[FNext].Text)) {
             FText += FTokens[FNext].Text;
+        }
         return 1;
     }
 
@@ -165,12 +216,12 @@ private:
     qsizetype TableQualifiers() const
     {
         constexpr QStringView keywords[] = {u"from", u"into", u"update", u"join", u"table"};
-        if (!FDialect.DropsQualifiers || !Is(1, u".") ||
+        if (!FDialect.DropsQualifiers || !Is(1, u".") || !IsName(FTokens[FNext].Text) ||
             std::ranges::none_of(keywords, [this](QStringView word) { return Is(-1, word); }))
             return 0;
         if (Is(2, u"."))
             return 3;
-        return Is(3, u".") ? 4 : 0;
+        return Is(3, u".") && IsName(FTokens[FNext + 2].Text) ? 4 : 0;
     }
 
     bool WriteIfBinary(QStringView token)

@@ -15,7 +15,7 @@ QString AdaptToSqlite(QStringView statement);
 
 /// The same, but a binary literal becomes decode('0AFF', 'hex'), GETDATE() the statement's local time as a
 /// timestamp, and a table's name keeps its qualifiers. PostgreSQL takes N'...' for a fixed-length text, which
-/// drops its trailing blanks; a plain literal keeps them.
+/// drops its trailing blanks; a plain literal keeps them. Its own E'...' and $tag$...$tag$ are literals too.
 QString AdaptToPostgres(QStringView statement);
 
 } // namespace Kivaro::Platform

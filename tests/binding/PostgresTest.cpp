@@ -416,6 +416,27 @@ private Q_SLOTS:
         }
     }
 
+    void ATextThatWouldComeBackOtherwiseIsRefused_data() { AddDrivers(); }
+
+    void ATextThatWouldComeBackOtherwiseIsRefused()
+    {
+        QFETCH(QString, driver);
+        Desk desk(driver);
+        desk.Database.CreateTable("C text");
+        desk.Database.Run("insert into T (ID, C) values (1, 'kept')");
+        auto* edit = desk.Form.Add("C");
+        desk.Form.Bind();
+        // Not "\uFEFFab": reading UTF-8, Qt drops a leading byte order mark, which is how the server's loses
+        // it.
+        const QChar mark = QChar::ByteOrderMark;
+        for (const QString& text : {mark + QString("ab"), "a" + QString(mark), QString(u'\uFFFE') + "ab"}) {
+            desk.Show(1);
+            edit->setText(text);
+            QCOMPARE(desk.Post(), "データベースに送れない文字が含まれています。");
+        }
+        QCOMPARE(desk.Database.Value("select C from T"), "kept");
+    }
+
     void SqlServersOwnFormsWork_data() { AddDrivers(); }
 
     void SqlServersOwnFormsWork()

@@ -14,10 +14,14 @@ namespace Kivaro::Platform {
 namespace {
 
 /// On the way to the engine, a null ends the text and half a surrogate pair swallows the character after it,
-/// which may be the apostrophe that closes a literal. U+FFFE and U+FFFF come back as something else.
+/// which may be the apostrophe that closes a literal. U+FFFE and U+FFFF come back as something else, and so
+/// does a text that begins with the byte order mark U+FEFF, which both of PostgreSQL's drivers drop.
+/// Wherever the mark stands, it is as unfit, since a literal's first character is no different from another.
 bool SurvivesTheWay(QStringView text)
 {
-    const auto isUnfit = [](QChar c) { return c.isNull() || c.unicode() >= 0xFFFE; };
+    const auto isUnfit = [](QChar c) {
+        return c.isNull() || c == QChar::ByteOrderMark || c.unicode() >= 0xFFFE;
+    };
     return text.isValidUtf16() && std::ranges::none_of(text, isUnfit);
 }
 

@@ -437,6 +437,61 @@ private Q_SLOTS:
         QCOMPARE(desk.Database.Value("select C from T"), "kept");
     }
 
+    void NamesThatNeedQuotesAreQuoted_data() { AddDrivers(); }
+
+    void NamesThatNeedQuotesAreQuoted()
+    {
+        QFETCH(QString, driver);
+        Desk desk(driver);
+        ServerDatabase& database = desk.Database;
+        database.Run("set client_min_messages = warning");
+        database.Run(R"(drop table if exists "my T")");
+        database.Run(
+            R"(create table "my T" ("My Id" bigint primary key, "Ver" int default 1, "Name" varchar(9), )"
+            R"("my col" int, "a""b" int, plain int))");
+        database.Run(R"(create or replace function Advance() returns trigger language plpgsql as )"
+                     R"('begin new."Ver" := old."Ver" + 1; return new; end')");
+        database.Run(
+            R"(create trigger Advance before update on "my T" for each row execute function Advance())");
+        BoundForm& form = desk.Form;
+        form.FrontEnd->SetTableName("my T");
+        QList<QLineEdit*> edits;
+        for (const QString field : {"My Id", "Name", "my col", "a\"b", "plain"})
+            edits << form.Add(field);
+        const auto show = [&] {
+            database.Select(R"(select * from "my T")");
+            form.FrontEnd->Fetch();
+        };
+        show();
+        form.FrontEnd->SetAutoSetup(true);
+        form.FrontEnd->SetKey("My Id");
+        form.FrontEnd->SetExclusiveField("Ver");
+        // Plain names in another case than the database's stay as the form writes them.
+        desk.Form.Item("plain").SetFieldName("PLAIN");
+
+        const QStringList values = {"1", "x", "2", "3", "4"};
+        for (int i = 0; i < edits.size(); ++i)
+            edits[i]->setText(values[i]);
+        QCOMPARE(desk.Post(), "");
+        QCOMPARE(form.Statement(), "-- my T 書き込み\ninsert into \"my T\"\n"
+                                   "      (\"My Id\",\"Name\",\"my col\",\"a\"\"b\",PLAIN)\n"
+                                   "values(      1,'x'   ,       2,     3,    4)");
+        show();
+        for (QLineEdit* edit : edits.sliced(1))
+            edit->setText(edit->text() + "0");
+        QCOMPARE(desk.Post(), "");
+        QCOMPARE(form.Statement(), "-- my T 書き込み\nupdate \"my T\" set\n"
+                                   "\"Name\"='x0',\"my col\"=20,\"a\"\"b\"=30,PLAIN=40\n"
+                                   "where \"My Id\" = 1 and \"Ver\" = 1");
+        QCOMPARE(
+            database.Value(R"(select concat_ws(' ', "Ver", "Name", "my col", "a""b", plain) from "my T")"),
+            "2 x0 20 30 40");
+        show();
+        QCOMPARE(FailureOf([&] { form.FrontEnd->Delete(); }), "");
+        QCOMPARE(form.Statement(), "-- my T 削除\ndelete from \"my T\"\nwhere \"My Id\" = 1 and \"Ver\" = 2");
+        QCOMPARE(database.Value(R"(select count(*) from "my T")"), "0");
+    }
+
     void SqlServersOwnFormsWork_data() { AddDrivers(); }
 
     void SqlServersOwnFormsWork()

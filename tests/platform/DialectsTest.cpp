@@ -66,6 +66,19 @@ private Q_SLOTS:
             QCOMPARE(AdaptToSqlite(statement), sqlite == "=" ? statement : sqlite);
         QCOMPARE(AdaptToPostgres(statement), postgres == "=" ? statement : postgres);
     }
+
+    void NamesAreQuotedOnlyWhereTheyHaveToBe()
+    {
+        const struct {
+            QString Name;
+            bool IsPlain;
+        } names[] = {{"CODE", true}, {"受注_2", true}, {"_x", true},   {"my col", false},
+                     {"1st", false}, {"a$b", false},   {"a-b", false}, {"", false}};
+        for (const auto& [name, isPlain] : names)
+            QVERIFY2(IsPlainName(name) == isPlain, qPrintable(name));
+        QCOMPARE(QuotedName(u"a\"b]"), "\"a\"\"b]\"");
+        QCOMPARE(QuotedName(u"a\"b]", true), "[a\"b]]]");
+    }
 };
 
 QTEST_APPLESS_MAIN(DialectsTest)

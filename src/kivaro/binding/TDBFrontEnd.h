@@ -171,6 +171,8 @@ private:
 
     const TDBFrontEndItem& CheckedLockItem() const;
     Platform::TSqlQuery* ChosenQuery() const;
+    QString TableInStatement() const;
+    QString NameInStatement(const TDBFrontEndItem& item) const;
     QStringList Assignments(bool inserting) const;
     QString WhereClause(const TDBFrontEndItem& lock) const;
     Platform::TSqlQuery& ReadyQuery(const QString& where) const;

@@ -62,7 +62,7 @@ bool TDBFrontEnd::Post()
         if (inserting && assignments.isEmpty())
             throw PFault(QStringLiteral("%1に書き込む値がありません。").arg(table));
         const QString where = inserting ? QString() : WhereClause(lock);
-        const QString body = FormatSQLText(assignments, inserting, table, StatementWidth, {});
+        const QString body = FormatSQLText(assignments, inserting, TableInStatement(), StatementWidth, {});
 
         TSqlQuery& query = ReadyQuery(where);
         const int count = Execute(
@@ -89,8 +89,8 @@ bool TDBFrontEnd::Delete()
         const QString where = WhereClause(lock);
 
         TSqlQuery& query = ReadyQuery(where);
-        const int count = Execute(
-            query, {QStringLiteral("-- %1 削除").arg(table), QStringLiteral("delete from ") + table, where});
+        const int count = Execute(query, {QStringLiteral("-- %1 削除").arg(table),
+                                          QStringLiteral("delete from ") + TableInStatement(), where});
         if (count != 1)
             throw PFault(QStringLiteral("%1の削除件数が%2件でした。").arg(table, QString::number(count)));
         Conclude(*query.SqlConnection(), QStringLiteral("削除は成功しましたが、ロールバックします。"));
@@ -121,6 +121,27 @@ TSqlQuery* TDBFrontEnd::ChosenQuery() const
     return QueryBDE() ? static_cast<TSqlQuery*>(QueryBDE()) : Query();
 }
 
+/// `FullName`, with each of its parts quoted where it has to be.
+QString TDBFrontEnd::TableInStatement() const
+{
+    const TSqlConnection* connection = ChosenQuery() ? ChosenQuery()->SqlConnection() : nullptr;
+    const auto name = [connection](const QString& part) {
+        return connection && !part.isEmpty() ? connection->NameInStatement(part) : part;
+    };
+    if (FDatabaseName.isEmpty())
+        return name(FTableName);
+    return name(FDatabaseName) + u'.' + name(FDbo) + u'.' + name(FTableName);
+}
+
+/// The item's field name, quoted where it has to be; the field tells how the database spells it.
+QString TDBFrontEnd::NameInStatement(const TDBFrontEndItem& item) const
+{
+    const TSqlConnection* connection = ChosenQuery() ? ChosenQuery()->SqlConnection() : nullptr;
+    const TField* field = item.Field();
+    return connection ? connection->NameInStatement(item.FieldName(), field ? field->FieldName() : QString())
+                      : item.FieldName();
+}
+
 QStringList TDBFrontEnd::Assignments(bool inserting) const
 {
     QStringList lines;
@@ -133,7 +154,7 @@ QStringList TDBFrontEnd::Assignments(bool inserting) const
             continue;
         if (const TSqlConnection* connection = ChosenQuery()->SqlConnection())
             connection->CheckStorable(*item.Field(), *literal);
-        SetAssignment(lines, item.FieldName(), *literal);
+        SetAssignment(lines, NameInStatement(item), *literal);
     }
     return lines;
 }
@@ -149,9 +170,9 @@ QString TDBFrontEnd::WhereClause(const TDBFrontEndItem& lock) const
         const QString literal = item ? item->SQLString() : QString();
         if (literal.isEmpty())
             throw PFault(QStringLiteral("更新ｷｰ(%1)が空です。").arg(key));
-        conditions.append(key + QStringLiteral(" = ") + literal);
+        conditions.append(NameInStatement(*item) + QStringLiteral(" = ") + literal);
     }
-    conditions.append(lock.FieldName() + QStringLiteral(" = ") + lock.SQLString());
+    conditions.append(NameInStatement(lock) + QStringLiteral(" = ") + lock.SQLString());
     return QStringLiteral("where ") + conditions.join(u" and ");
 }
 
@@ -162,9 +183,10 @@ TSqlQuery& TDBFrontEnd::ReadyQuery(const QString& where) const
     if (!query.SqlConnection())
         throw PFault(QStringLiteral("ｸｴﾘｰｺﾝﾎﾟｰﾈﾝﾄに接続が割り当てられていません。"));
     if (const TQuery* bde = QueryBDE(); bde && !bde->Database()) {
-        SetStatement(query, {QStringLiteral("-- %1 TDatabase取得").arg(FullName()),
-                             QStringLiteral("set fmtonly on"), QStringLiteral("select * from ") + FullName(),
-                             where, QStringLiteral("set fmtonly off")});
+        SetStatement(query,
+                     {QStringLiteral("-- %1 TDatabase取得").arg(FullName()), QStringLiteral("set fmtonly on"),
+                      QStringLiteral("select * from ") + TableInStatement(), where,
+                      QStringLiteral("set fmtonly off")});
         query.Open();
     }
     return query;

@@ -254,4 +254,16 @@ QString AdaptToPostgres(QStringView statement)
     return Adapter(statement, Postgres).Adapted();
 }
 
+bool IsPlainName(QStringView name)
+{
+    const auto isNameCharacter = [](QChar c) { return c != u'$' && IsWordCharacter(c); };
+    return !name.isEmpty() && !name.front().isDigit() && std::ranges::all_of(name, isNameCharacter);
+}
+
+QString QuotedName(QStringView name, bool brackets)
+{
+    const QChar close = brackets ? u']' : u'"';
+    return (brackets ? u'[' : u'"') + name.toString().replace(close, QString(2, close)) + close;
+}
+
 } // namespace Kivaro::Platform

@@ -18,4 +18,13 @@ QString AdaptToSqlite(QStringView statement);
 /// drops its trailing blanks; a plain literal keeps them. Its own E'...' and $tag$...$tag$ are literals too.
 QString AdaptToPostgres(QStringView statement);
 
+/// Whether a table's or column's name can stand in a statement without quotes: letters, digits and
+/// underscores, no digit first. Whether the engine reads it in the case in which it is written is another
+/// matter.
+bool IsPlainName(QStringView name);
+
+/// The name between the quotes of SQL, which SQLite, PostgreSQL and SQL Server take, or SQL Server's own
+/// brackets.
+QString QuotedName(QStringView name, bool brackets = false);
+
 } // namespace Kivaro::Platform

@@ -101,6 +101,19 @@ QSqlQuery TSqlConnection::Execute(const QString& statement)
     return query;
 }
 
+QString TSqlConnection::NameInStatement(const QString& written, const QString& spelling) const
+{
+    const QSqlDriver::DbmsType engine = FDatabase.driver()->dbmsType();
+    const QString& name = spelling.isEmpty() ? written : spelling;
+    // PostgreSQL reads a name without quotes in lower case; the others ignore the case of names.
+    const auto isCapital = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+    const bool caseMatters =
+        engine == QSqlDriver::PostgreSQL && !spelling.isEmpty() && std::ranges::any_of(name, isCapital);
+    if (IsPlainName(name) && !caseMatters)
+        return written;
+    return QuotedName(name, engine == QSqlDriver::MSSqlServer);
+}
+
 void TSqlConnection::CheckStorable(const TField& field, const QString& literal) const
 {
     if (IsSqlite() && !SqliteKeeps(field, literal))

@@ -36,6 +36,10 @@ public:
     /// Runs one statement of SQL Server's dialect, connecting first if need be. It is not prepared, so "?"
     /// and ":x" are no parameters. SQL Server gets it unchanged; for SQLite and PostgreSQL, see Dialects.h.
     QSqlQuery Execute(const QString& statement);
+    /// A table's or column's name as a statement has to write it: as it is written where the engine reads it
+    /// so, else quoted the engine's way. `spelling` is the name as the database spells it, where that is
+    /// known; then a name is also quoted where the engine would read it in another case.
+    QString NameInStatement(const QString& written, const QString& spelling = {}) const;
     /// Throws when the field's column would take the literal but not keep its value. A server checks that
     /// itself; for SQLite, see SqliteValues.h.
     void CheckStorable(const TField& field, const QString& literal) const;

@@ -158,6 +158,39 @@ private Q_SLOTS:
         clerk.Press(Qt::Key_Return);
         QCOMPARE(lines.Cells(quantity, 1), "5");
     }
+
+    /// The clerk leaves the input method on after a name, and goes on with Return to the phone number.
+    void aPhoneNumberAfterAJapaneseNameArrivesAsTyped()
+    {
+        MainWindow window(":memory:");
+        Clerk clerk(window);
+        auto* customer = window.findChild<TSEdit*>("Customer");
+        const auto field = [&window](const char* name) { return window.findChild<TSEdit*>(name); };
+        clerk.Click(*customer);
+        QTRY_COMPARE(QGuiApplication::focusObject(), customer);
+        QCOMPARE(TurnInputMethodOn(), "");
+        QCOMPARE(Keys({"type", "--delay", "20", "yamada"}), "");
+        QCOMPARE(Keys({"key", "space"}), "");
+        QCOMPARE(Keys({"key", "Return"}), "");
+        QTRY_COMPARE_WITH_TIMEOUT(customer->text(), "山田", Patience);
+
+        // Return goes on from the reading that the name left, at once.
+        QCOMPARE(Keys({"key", "Return"}), "");
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusObject(), field("Kana"), Patience);
+        QCOMPARE(Keys({"key", "Return"}), "");
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusObject(), field("Phone1"), Patience);
+
+        const Commits commits;
+        QCOMPARE(Keys({"type", "--delay", "20", "03"}), "");
+        QCOMPARE(Keys({"key", "Return"}), "");
+        QCOMPARE(Keys({"type", "--delay", "20", "12345678"}), "");
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusObject(), field("Remarks"), Patience);
+        const QStringList phone{field("Phone1")->text(), field("Phone2")->text(), field("Phone3")->text()};
+        QCOMPARE(phone, (QStringList{"03", "1234", "5678"}));
+        QCOMPARE(commits.Texts, QStringList());
+        QCOMPARE(field("Kana")->text(), "ﾔﾏﾀﾞ");
+        QCOMPARE(field("Remarks")->text(), "");
+    }
 };
 
 QTEST_MAIN(RealInputMethodTest)

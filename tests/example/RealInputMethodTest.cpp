@@ -58,6 +58,24 @@ QString TurnInputMethodOn()
     return on ? QString() : "the input method did not come on: " + failure + InputMethodState();
 }
 
+/// Clicks the customer, turns the input method on and converts "yamada" into 山田, which the clerk takes with
+/// Return. The input method stays on.
+QString TypeAJapaneseName(Clerk& clerk, TSEdit& customer)
+{
+    clerk.Click(customer);
+    if (!QTest::qWaitFor([&customer] { return QGuiApplication::focusObject() == &customer; }, Patience))
+        return "the customer did not get the focus";
+    if (QString failure = TurnInputMethodOn(); !failure.isEmpty())
+        return failure;
+    for (const QStringList& keys :
+         {QStringList{"type", "--delay", "20", "yamada"}, {"key", "space"}, {"key", "Return"}}) {
+        if (QString failure = Keys(keys); !failure.isEmpty())
+            return failure;
+    }
+    const bool converted = QTest::qWaitFor([&customer] { return customer.text() == "山田"; }, Patience);
+    return converted ? QString() : "the customer reads " + customer.text();
+}
+
 /// The texts that the input method commits to the program, in their order.
 class Commits : public QObject
 {
@@ -94,17 +112,8 @@ private Q_SLOTS:
     {
         MainWindow window(":memory:");
         Clerk clerk(window);
-        auto* customer = window.findChild<TSEdit*>("Customer");
-        const auto* kana = window.findChild<TSEdit*>("Kana");
-        clerk.Click(*customer);
-        QTRY_COMPARE(QGuiApplication::focusObject(), customer);
-        QCOMPARE(TurnInputMethodOn(), "");
-
-        QCOMPARE(Keys({"type", "--delay", "20", "yamada"}), "");
-        QCOMPARE(Keys({"key", "space"}), "");
-        QCOMPARE(Keys({"key", "Return"}), "");
-        QTRY_COMPARE_WITH_TIMEOUT(customer->text(), "山田", Patience);
-        QCOMPARE(kana->text(), "ﾔﾏﾀﾞ");
+        QCOMPARE(TypeAJapaneseName(clerk, *window.findChild<TSEdit*>("Customer")), "");
+        QCOMPARE(window.findChild<TSEdit*>("Kana")->text(), "ﾔﾏﾀﾞ");
     }
 
     void aFieldThatClosesTheInputMethodGetsTheKeysAsTyped()
@@ -164,15 +173,8 @@ private Q_SLOTS:
     {
         MainWindow window(":memory:");
         Clerk clerk(window);
-        auto* customer = window.findChild<TSEdit*>("Customer");
         const auto field = [&window](const char* name) { return window.findChild<TSEdit*>(name); };
-        clerk.Click(*customer);
-        QTRY_COMPARE(QGuiApplication::focusObject(), customer);
-        QCOMPARE(TurnInputMethodOn(), "");
-        QCOMPARE(Keys({"type", "--delay", "20", "yamada"}), "");
-        QCOMPARE(Keys({"key", "space"}), "");
-        QCOMPARE(Keys({"key", "Return"}), "");
-        QTRY_COMPARE_WITH_TIMEOUT(customer->text(), "山田", Patience);
+        QCOMPARE(TypeAJapaneseName(clerk, *field("Customer")), "");
 
         // Return goes on from the reading that the name left, at once.
         QCOMPARE(Keys({"key", "Return"}), "");

@@ -624,6 +624,25 @@ private Q_SLOTS:
         QCOMPARE(QStringList({s.Texts(1), s.Texts(2), s.Texts(3)}).join(""), "A-B||-123||2012/04/05||");
     }
 
+    // The keys that a monkey found: a composition that no input method ended outlived the cell's text.
+    void aCompositionLeftBehindKeepsTheCaretInTheText()
+    {
+        Sheet s;
+        Clerk& clerk = s.Enter();
+        clerk.Type("10");
+        clerk.Compose("1E400");
+        clerk.Type("5070414");
+        clerk.Press(Qt::Key_Escape);
+        clerk.Press(Qt::Key_Delete, Qt::ControlModifier);
+        const TInplaceEdit& editor = *s.Grid.InplaceEditor();
+        QVERIFY2(editor.cursorPosition() <= editor.text().size(),
+                 qPrintable(QString::number(editor.cursorPosition())));
+        clerk.Type("7");
+        clerk.Press(Qt::Key_Backspace);
+        clerk.Type("8");
+        QCOMPARE(editor.text(), "8");
+    }
+
     void maxLengthCutsOnlyWhatTheUserEnters()
     {
         Sheet s;

@@ -416,6 +416,51 @@ private Q_SLOTS:
         QTEST(int(readings.size()), "readings");
     }
 
+    // Where no input method ends a composition, QLineEdit would count positions with it still in the text.
+    void aCompositionLeftBehindKeepsTheCaretInTheText_data()
+    {
+        QTest::addColumn<bool>("combo");
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("text");
+        const QKeyCombination click{};
+        for (const bool combo : {false, true}) {
+            const char* field = combo ? "combo box" : "edit";
+            QTest::addRow("%s, Ctrl+Del", field)
+                << combo << false << (Qt::ControlModifier | Qt::Key_Delete) << "a";
+            QTest::addRow("%s, click after it", field) << combo << false << click << "a";
+            QTest::addRow("%s, text restored, Ctrl+Del", field)
+                << combo << true << (Qt::ControlModifier | Qt::Key_Delete) << "";
+            QTest::addRow("%s, text restored, click", field) << combo << true << click << "";
+        }
+    }
+
+    void aCompositionLeftBehindKeepsTheCaretInTheText()
+    {
+        QFETCH(bool, combo);
+        QFETCH(bool, restore);
+        QFETCH(QKeyCombination, key);
+        ChainForm form;
+        TSComboBox box(&form);
+        form.layout()->addWidget(&box);
+        QLineEdit& field = combo ? *box.lineEdit() : form.a;
+        Clerk clerk(form);
+        if (combo)
+            clerk.Click(box);
+        clerk.Type("ab");
+        clerk.Compose("1E400");
+        if (restore)
+            clerk.Press(Qt::Key_Escape);
+        if (key == QKeyCombination())
+            clerk.Click(field, {field.width() - 2, field.height() / 2});
+        else
+            clerk.Press(key.key(), key.keyboardModifiers());
+        QVERIFY2(field.cursorPosition() <= field.text().size(),
+                 qPrintable(QString::number(field.cursorPosition())));
+        clerk.Press(Qt::Key_Backspace);
+        QTEST(field.text(), "text");
+    }
+
     void eventsTellOnlyWhatTheEditKeeps()
     {
         ChainForm form;

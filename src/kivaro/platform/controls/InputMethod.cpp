@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace Kivaro::Platform {
@@ -27,6 +29,41 @@ void ApplyImeMode(QWidget& widget, TImeMode mode, bool allowed)
     widget.setInputMethodHints(HintsOf(mode));
     if (widget.hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
+}
+
+bool MovesCaret(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Composition::Follow(const QInputMethodEvent& event)
+{
+    FShown = !event.preeditString().isEmpty();
+}
+
+void Composition::Commit(QLineEdit& field, const QObject& receiver)
+{
+    if (FShown && QGuiApplication::focusObject() == &receiver)
+        QGuiApplication::inputMethod()->commit();
+    Drop(field);
+}
+
+void Composition::Drop(QLineEdit& field)
+{
+    if (!FShown)
+        return;
+    FShown = false;
+    QInputMethodEvent end;
+    QCoreApplication::sendEvent(&field, &end);
 }
 
 } // namespace Kivaro::Platform

@@ -74,6 +74,7 @@ void TCustomComboBox::UpdateInputMethod()
 void TCustomComboBox::SetUpEditField()
 {
     UpdateInputMethod();
+    FComposition = {};
     if (!lineEdit())
         return;
     LimitText(FTextLimit);
@@ -118,7 +119,7 @@ void TCustomComboBox::SetText(const QString& value)
     if (value == Text())
         return;
     setCurrentIndex(findText(value));
-    setEditText(value);
+    SetEditText(value);
 }
 
 int TCustomComboBox::ItemIndex() const
@@ -129,8 +130,15 @@ int TCustomComboBox::ItemIndex() const
 void TCustomComboBox::SetItemIndex(int value)
 {
     setCurrentIndex(value);
-    setEditText(itemText(currentIndex()));
+    SetEditText(itemText(currentIndex()));
     Highlight(currentIndex());
+}
+
+void TCustomComboBox::SetEditText(const QString& text)
+{
+    setEditText(text);
+    if (lineEdit())
+        FComposition.Drop(*lineEdit());
 }
 
 int TCustomComboBox::SelStart() const
@@ -231,10 +239,14 @@ void TCustomComboBox::FocusArrived(bool byMouse)
 bool TCustomComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     bool handled = false;
-    if (watched == view())
+    if (watched == view()) {
         Guarded([&] { handled = FilterListEvent(*event); });
-    else if (event->type() == QEvent::MouseButtonDblClick &&
-             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        return handled;
+    }
+    if (watched == lineEdit() && MovesCaret(event->type()))
+        FComposition.Commit(*lineEdit(), *this);
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         Guarded([this] { DblClick(); }); // the edit field keeps its clicks to itself
     return handled;
 }
@@ -273,6 +285,7 @@ void TCustomComboBox::inputMethodEvent(QInputMethodEvent* event)
     });
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(admitted, event->replacementStart(), event->replacementLength());
+    FComposition.Follow(filtered);
     QComboBox::inputMethodEvent(&filtered);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kivaro/platform/Enums.h>
+#include <kivaro/platform/controls/InputMethod.h>
 #include <kivaro/platform/controls/ItemFinder.h>
 #include <kivaro/platform/controls/WinControl.h>
 
@@ -134,6 +135,7 @@ private:
     class ItemDelegate;
 
     void SetUpEditField();
+    void SetEditText(const QString& text);
     void UpdateInputMethod();
     void TextEdited(const QString& typed);
     void TypeIntoEditField(QKeyEvent& event);
@@ -159,6 +161,8 @@ private:
     QListView* FSimpleList = nullptr;
     QMetaObject::Connection FModelWatch;
     ItemFinder FFinder;
+    /// What the edit field shows of a composition.
+    Composition FComposition;
     int FTextLimit = 0;
     int FItemHeight = 0;
     bool FSorted = false;

@@ -167,6 +167,12 @@ void TCustomComboBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (lineEdit()) {
+        const QPointer alive(this);
+        FComposition.Commit(*lineEdit(), *this);
+        if (!alive)
+            return;
+    }
     const bool types = TypesText(*event);
     if (types && FAutoDropDown)
         SetDroppedDown(true);

@@ -75,6 +75,8 @@ void TCustomEdit::Change()
 void TCustomEdit::TextChanged()
 {
     const bool byUser = std::exchange(FUserIsEditing, false);
+    if (!byUser)
+        FComposition.Drop(*this);
     FModified = FModified || byUser;
     // `Change` may rewrite the text. Done from here, later receivers of `textChanged` would get the
     // rewritten text first and the outdated one last, so wait for Qt to finish where that is possible.
@@ -92,6 +94,12 @@ void TCustomEdit::ReportChange(bool byUser)
 
 bool TCustomEdit::DefaultHandler(QEvent* event)
 {
+    if (MovesCaret(event->type())) {
+        const QPointer alive(this);
+        FComposition.Commit(*this, *this);
+        if (!alive)
+            return true;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::Drop)
         return Hosted::DefaultHandler(event);
 
@@ -145,22 +153,28 @@ QVariant TCustomEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 void TCustomEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     if (event->commitString().isEmpty() || isReadOnly()) {
-        QLineEdit::inputMethodEvent(event);
+        ShowComposition(event);
         return;
     }
 
     QInputMethodEvent endOfComposition;
     endOfComposition.setCommitString({}, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&endOfComposition);
+    ShowComposition(&endOfComposition);
 
     bool stayed = false;
     Guarded([&] { stayed = TypeCommitted(event->commitString()); });
 
     if (stayed && !event->preeditString().isEmpty()) {
         QInputMethodEvent rest(event->preeditString(), event->attributes());
-        QLineEdit::inputMethodEvent(&rest);
+        ShowComposition(&rest);
     }
     event->accept();
+}
+
+void TCustomEdit::ShowComposition(QInputMethodEvent* event)
+{
+    FComposition.Follow(*event);
+    QLineEdit::inputMethodEvent(event);
 }
 
 /// Types a commit as keys would type it. Returns false when a character has moved the focus on.

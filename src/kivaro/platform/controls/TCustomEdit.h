@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kivaro/platform/Enums.h>
+#include <kivaro/platform/controls/InputMethod.h>
 #include <kivaro/platform/controls/WinControl.h>
 
 #include <QLineEdit>
@@ -78,9 +79,11 @@ protected:
 private:
     void TextChanged();
     void ReportChange(bool byUser);
+    void ShowComposition(QInputMethodEvent* event);
     bool TypeCommitted(const QString& committed);
     void PassOn(const QString& rest, bool tookOne);
 
+    Composition FComposition;
     int FMaxLength = 0;
     TEditCharCase FCharCase = ecNormal;
     TImeMode FImeMode = imDontCare;

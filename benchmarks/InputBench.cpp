@@ -4,7 +4,11 @@
 
 #include <QComboBox>
 #include <QIntValidator>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +68,48 @@ void Creation()
                   Bench::Measure(twoHundred(NewEdit), twoHundred(NewPeer)), 2);
 }
 
+/// A form of `count` fields in rows of ten, each with a field name and a label to its left, and a memo
+/// named "MemLog" for the report.
+struct LabelledForm {
+    explicit LabelledForm(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QPoint place(i % 10 * 120 + 60, i / 10 * 24);
+            auto* label = new QLabel(QString("項目%1").arg(i), &Window);
+            label->setObjectName(QString("Label%1").arg(i));
+            label->setGeometry({place - QPoint(56, 0), QSize(52, 20)});
+            QLineEdit* edit = NewEdit(&Window);
+            static_cast<TSEdit*>(edit)->SetFieldName(QString("F%1").arg(i));
+            edit->setObjectName(QString("Edit%1").arg(i));
+            edit->setGeometry({place, QSize(56, 20)});
+            Fields.append(edit);
+        }
+        Log->setObjectName("MemLog");
+        Log->move(0, count / 10 * 24 + 30);
+    }
+
+    void Chain()
+    {
+        Log->clear();
+        SetMvChain(&Window, 8, 8);
+    }
+
+    /// What a Qt developer writes without the library: the fields in reading order, one tab order.
+    void SetTabOrder()
+    {
+        QList<QWidget*> ordered = Fields;
+        std::ranges::sort(ordered, [](const QWidget* a, const QWidget* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        for (qsizetype i = 1; i < ordered.size(); ++i)
+            QWidget::setTabOrder(ordered[i - 1], ordered[i]);
+    }
+
+    QWidget Window;
+    QList<QWidget*> Fields;
+    QPlainTextEdit* Log = new QPlainTextEdit(&Window);
+};
+
 void Chains()
 {
     QWidget large;
@@ -75,6 +121,13 @@ void Chains()
     Bench::Report("SetMvChain on 2,000 fields", "on 200 fields",
                   Bench::Measure([&] { SetMvChain(&large, 8, 8); }, [&] { SetMvChain(&small, 8, 8); }),
                   Bench::TenfoldGrowth);
+
+    LabelledForm huge(20'000);
+    LabelledForm middle(2'000);
+    Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "on 2,000",
+                  Bench::MeasureOnce([&] { huge.Chain(); }, [&] { middle.Chain(); }), Bench::TenfoldGrowth);
+    Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "setTabOrder in reading order",
+                  Bench::MeasureOnce([&] { huge.Chain(); }, [&] { huge.SetTabOrder(); }), 3);
 }
 
 /// A letter typed and taken back in a list of many items, which the completion searches.

@@ -71,6 +71,40 @@ private Q_SLOTS:
         QCOMPARE(longNamed->mvRight(), unnamed);
     }
 
+    void theLabelBesideAField_data()
+    {
+        QTest::addColumn<QList<QRect>>("labels");
+        QTest::addColumn<QString>("found");
+        // The field lies at (100, 100), so the probe is at (92, 108).
+        QTest::newRow("ending at the probe") << QList<QRect>{{42, 98, 50, 10}} << "=L0";
+        QTest::newRow("starting at the probe") << QList<QRect>{{92, 108, 5, 5}} << "=L0";
+        QTest::newRow("starting past it") << QList<QRect>{{93, 100, 5, 9}, {80, 109, 20, 5}} << "";
+        QTest::newRow("one pixel short") << QList<QRect>{{42, 98, 49, 10}, {42, 98, 50, 9}} << "";
+        QTest::newRow("the first of two") << QList<QRect>{{80, 100, 20, 20}, {90, 105, 5, 5}} << "=L0";
+        QTest::newRow("the second holds it") << QList<QRect>{{0, 0, 20, 20}, {90, 105, 5, 5}} << "=L1";
+        QTest::newRow("a background first") << QList<QRect>{{-50, -50, 4000, 4000}, {90, 105, 5, 5}} << "=L0";
+        QTest::newRow("a background last") << QList<QRect>{{90, 105, 5, 5}, {-50, -50, 4000, 4000}} << "=L0";
+        QTest::newRow("across squares") << QList<QRect>{{60, 60, 40, 60}} << "=L0";
+    }
+
+    /// The label is looked for at a point beside the field; both of its edges count, and the first label
+    /// that holds the point wins, wherever on the screen the form lies.
+    void theLabelBesideAField()
+    {
+        QFETCH(QList<QRect>, labels);
+        QFETCH(QString, found);
+        for (const QPoint formPlace : {QPoint(0, 0), QPoint(-1000, -700), QPoint(37, 5)}) {
+            QWidget form;
+            form.move(formPlace);
+            Place(&form, "Field", 100, 100)->SetFieldName("CODE");
+            for (int i = 0; i < labels.size(); ++i)
+                Place<QLabel>(&form, QString("L%1").arg(i), 0, 0)->setGeometry(labels[i]);
+            const auto* log = Place<QPlainTextEdit>(&form, "MemLog", 0, 300);
+            SetMvChain(&form, 8, 8);
+            QCOMPARE(log->toPlainText(), found.isEmpty() ? QString() : "CODE" + found);
+        }
+    }
+
     void blocksFormOneRound()
     {
         QWidget form;

@@ -6,6 +6,7 @@
 #include <kivaro/platform/conversions/Strings.h>
 #include <kivaro/shared/Text.h>
 
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -57,21 +58,71 @@ void CollectFields(const QWidget* container, const QWidget* parent, Fields& fiel
     }
 }
 
-/// Where each label of `form` lies on the screen, in component order, both edges included.
-QList<std::pair<QRect, const QLabel*>> LabelPlaces(const QWidget* form)
+/// The labels of a form by where they lie on the screen, so that the label beside each of thousands of
+/// fields is found without looking at every label: the screen is cut into squares, and each square lists
+/// the labels that reach into it, in component order.
+class LabelMap
 {
-    QList<std::pair<QRect, const QLabel*>> places;
-    for (const QLabel* label : form->findChildren<QLabel*>())
-        places.append({{label->mapToGlobal(QPoint()), label->size() + QSize(1, 1)}, label});
-    return places;
-}
+public:
+    explicit LabelMap(const QWidget* form)
+    {
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            // Both edges belong to a label.
+            const QRect place(label->mapToGlobal(QPoint()), label->size() + QSize(1, 1));
+            const int index = static_cast<int>(FPlaces.size());
+            FPlaces.append({place, label});
+            const QRect squares(SquareOf(place.topLeft()), SquareOf(place.bottomRight()));
+            if (static_cast<qint64>(squares.width()) * squares.height() > MostSquares) {
+                FLarge.append(index);
+                continue;
+            }
+            for (int y = squares.top(); y <= squares.bottom(); ++y) {
+                for (int x = squares.left(); x <= squares.right(); ++x)
+                    FSquares[{x, y}].append(index);
+            }
+        }
+    }
+
+    /// The first label in component order that holds the point, or null.
+    const QLabel* At(QPoint probe) const
+    {
+        const QPoint square = SquareOf(probe);
+        int first = static_cast<int>(FPlaces.size());
+        const auto look = [&](const QList<int>& candidates) {
+            for (const int index : candidates) {
+                if (index < first && FPlaces[index].first.contains(probe))
+                    first = index;
+            }
+        };
+        look(FSquares.value({square.x(), square.y()}));
+        look(FLarge);
+        return first < FPlaces.size() ? FPlaces[first].second : nullptr;
+    }
+
+private:
+    static constexpr int Side = 64;
+    /// A label larger than this many squares, such as a background, is looked at for every field.
+    static constexpr qint64 MostSquares = 256;
+
+    static int SquareOf(int coordinate)
+    {
+        return coordinate >= 0 ? coordinate / Side : (coordinate + 1) / Side - 1;
+    }
+    static QPoint SquareOf(QPoint point) { return {SquareOf(point.x()), SquareOf(point.y())}; }
+
+    QList<std::pair<QRect, const QLabel*>> FPlaces;
+    QHash<std::pair<int, int>, QList<int>> FSquares;
+    QList<int> FLarge;
+};
 
 /// Writes "KEY=LabelName" to the form's memo for each field that has a key and a label beside it. The memo
-/// and the labels are looked for only once a field has a key, since each search walks the whole form.
+/// and the labels are looked for only once a field has a key, since each search walks the whole form. The
+/// lines go into the memo at once: a memo lays out its text anew for each line added to it.
 void Report(const Block& block, const QWidget* form, QPoint labelOffset)
 {
     std::optional<QPlainTextEdit*> log;
-    QList<std::pair<QRect, const QLabel*>> labels;
+    std::optional<LabelMap> labels;
+    QStringList lines;
     for (const QList<QWidget*>& row : block) {
         for (const QWidget* field : row) {
             const auto* edit = qobject_cast<const TSEdit*>(field);
@@ -81,17 +132,16 @@ void Report(const Block& block, const QWidget* form, QPoint labelOffset)
             if (!log) {
                 log = LogOf(form);
                 if (*log)
-                    labels = LabelPlaces(form);
+                    labels.emplace(form);
             }
             if (!*log)
                 return;
-            const QPoint probe = field->mapToGlobal(labelOffset);
-            const auto label = std::ranges::find_if(
-                labels, [probe](const auto& place) { return place.first.contains(probe); });
-            if (label != labels.end())
-                (*log)->appendPlainText(ToHalfWidth(key) + u'=' + label->second->objectName());
+            if (const QLabel* label = labels->At(field->mapToGlobal(labelOffset)))
+                lines.append(ToHalfWidth(key) + u'=' + label->objectName());
         }
     }
+    if (!lines.isEmpty())
+        (*log)->appendPlainText(lines.join(u'\n'));
 }
 
 Block Chain(QWidget* container, QPoint labelOffset)

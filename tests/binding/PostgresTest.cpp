@@ -10,6 +10,7 @@
 #include <kivaro/platform/controls/TRadioGroup.h>
 
 #include "support/Clerk.h"
+#include "support/ScratchServer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +92,20 @@ struct Desk {
     BoundForm Form{Database};
 };
 
+/// Restarts of the server, and the reason for the lost connection that each gives.
+void AddRestarts()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<bool>("crash");
+    QTest::addColumn<QString>("reason");
+    for (const QString driver : {"QPSQL", "QODBC"}) {
+        QTest::addRow("%s, restart", qPrintable(driver))
+            << driver << false << "terminating connection due to administrator command";
+        QTest::addRow("%s, crash", qPrintable(driver))
+            << driver << true << "server closed the connection unexpectedly";
+    }
+}
+
 const QString Conflict = "更新しようとしたTが見つかりません。\r表示中に修正された可能性があります。";
 
 /// Hostile texts as a text column stores them: a line break of a control is a vertical tab.
@@ -106,12 +121,108 @@ class PostgresTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
+
+    void ARestartBetweenCommandsGoesUnnoticed_data() { AddRestarts(); }
+
+    /// What only reads, and the first statement of a transaction, run again on a new connection.
+    void ARestartBetweenCommandsGoesUnnoticed()
     {
-        // The tests drop and make tables, which they must not do to a server that PGHOST names for other
-        // work.
-        if (qEnvironmentVariableIsEmpty("KIVARO_SCRATCH_SERVER"))
-            QFAIL("Run this test through tests/support/postgres-server, which gives it a server of its own.");
+        QFETCH(QString, driver);
+        QFETCH(bool, crash);
+        Desk desk(driver);
+        desk.Database.CreateTable("NOTE varchar(40)");
+        desk.Database.Run("insert into T (ID, NOTE) values (1, 'as it was')");
+        auto* note = desk.Form.Add("NOTE");
+        desk.Form.Bind();
+        desk.Form.FrontEnd->SetAutoTranBegin(true);
+        desk.Form.FrontEnd->SetAutoTranEnd(true);
+
+        RestartServer(crash);
+        QCOMPARE(FailureOf<Exception>([&] { desk.Show(1); }), "");
+        QCOMPARE(note->text(), "as it was");
+        RestartServer(crash);
+        note->setText("changed");
+        QCOMPARE(desk.Post(), "");
+        QCOMPARE(desk.Database.Value("select NOTE || ' ' || VER from T"), "changed 2");
+
+        desk.Show(1);
+        RestartServer(crash);
+        QCOMPARE(FailureOf<Exception>([&] { desk.Form.FrontEnd->Delete(); }), "");
+        QCOMPARE(desk.Database.Value("select count(*) from T"), "0");
+    }
+
+    void AWriteThatFindsTheConnectionLostAsksForTheSaveAgain_data() { AddRestarts(); }
+
+    /// Without a transaction, what the server had done when it went cannot be known.
+    void AWriteThatFindsTheConnectionLostAsksForTheSaveAgain()
+    {
+        QFETCH(QString, driver);
+        QFETCH(bool, crash);
+        QFETCH(QString, reason);
+        Desk desk(driver);
+        desk.Database.CreateTable("NOTE varchar(40)");
+        desk.Database.Run("insert into T (ID, NOTE) values (1, 'as it was')");
+        auto* note = desk.Form.Add("NOTE");
+        desk.Form.Bind();
+        desk.Show(1);
+
+        note->setText("changed");
+        RestartServer(crash);
+        QCOMPARE(desk.Post(),
+                 "Tへの書き込み中にデータベースとの接続が切れました。もう一度保存してください。\n" + reason);
+        QCOMPARE(desk.Database.Value("select NOTE || ' ' || VER from T"), "as it was 1");
+        QCOMPARE(desk.Post(), "");
+        QCOMPARE(desk.Database.Value("select NOTE || ' ' || VER from T"), "changed 2");
+
+        desk.Show(1);
+        RestartServer(crash);
+        QCOMPARE(FailureOf<Exception>([&] { desk.Form.FrontEnd->Delete(); }),
+                 "Tの削除中にデータベースとの接続が切れました。もう一度削除してください。\n" + reason);
+        QCOMPARE(FailureOf<Exception>([&] { desk.Form.FrontEnd->Delete(); }), "");
+        QCOMPARE(desk.Database.Value("select count(*) from T"), "0");
+    }
+
+    void ARestartInsideATransactionTakesItAllAway_data() { AddRestarts(); }
+
+    /// Nothing in the transaction runs again, since what came before it in the transaction is gone.
+    void ARestartInsideATransactionTakesItAllAway()
+    {
+        QFETCH(QString, driver);
+        QFETCH(bool, crash);
+        QFETCH(QString, reason);
+        Desk desk(driver);
+        desk.Database.CreateTable("NOTE varchar(40)");
+        desk.Database.Run("insert into T (ID, NOTE) values (1, 'as it was')");
+        auto* id = desk.Form.Add("ID");
+        auto* note = desk.Form.Add("NOTE");
+        desk.Form.Bind();
+        TADOConnection& connection = desk.Database.Connection;
+
+        connection.BeginTrans();
+        desk.Show(1);
+        note->setText("changed");
+        QCOMPARE(desk.Post(), "");
+        desk.Show(2);
+        id->setText("2");
+        note->setText("new");
+        RestartServer(crash);
+        QCOMPARE(desk.Post(),
+                 "Tへの書き込み中にデータベースとの接続が切れました。もう一度保存してください。\n" + reason);
+        QVERIFY(!connection.InTransaction());
+        QCOMPARE(FailureOf<Exception>([&] { connection.RollbackTrans(); }), "");
+
+        // The next command connects anew.
+        QCOMPARE(desk.Database.Value("select string_agg(ID || ' ' || NOTE, ', ') from T"), "1 as it was");
+        connection.BeginTrans();
+        RestartServer(crash);
+        QCOMPARE(FailureOf<Exception>([&] { desk.Show(1); }), "");
+        RestartServer(crash);
+        QCOMPARE(FailureOf<Exception>([&] { connection.CommitTrans(); }),
+                 "データベースとの接続が切れました。\n" + reason);
+        QVERIFY(!connection.InTransaction());
+        note->setText("changed");
+        QCOMPARE(desk.Post(), "");
+        QCOMPARE(desk.Database.Value("select NOTE || ' ' || VER from T"), "changed 2");
     }
 
     void EveryFieldClassComesBackAsItWasWritten_data()

@@ -43,6 +43,18 @@ void SetStatement(TSqlQuery& query, QStringList lines)
     query.SQL() = std::move(lines);
 }
 
+/// Runs `send`, which talks to the server. When the server drops the connection meanwhile, the record is not
+/// saved, or not for certain, and the clerk has to do it again: `message` says so, before the server's words.
+template <class Send>
+void TellingOfLoss(const QString& message, const Send& send)
+{
+    try {
+        send();
+    } catch (const EConnectionLost& lost) {
+        throw EConnectionLost(message + u'\n' + lost.Reason(), lost.Reason());
+    }
+}
+
 void RollBackIfOpen(TSqlConnection& connection)
 {
     if (connection.InTransaction())
@@ -64,17 +76,22 @@ bool TDBFrontEnd::Post()
         const QString where = inserting ? QString() : WhereClause(lock);
         const QString body = FormatSQLText(assignments, inserting, TableInStatement(), StatementWidth, {});
 
-        TSqlQuery& query = ReadyQuery(where);
-        const int count = Execute(
-            query, {QStringLiteral("-- %1 書き込み").arg(table), TrimmedRightView(body).toString(), where});
-        if (count == 0)
-            throw PFault(QStringLiteral("更新しようとした%1が見つかりません。\r"
-                                        "表示中に修正された可能性があります。")
-                             .arg(table));
-        if (count > 1)
-            throw PFault(
-                QStringLiteral("更新しようとした%1が%2件ありました").arg(table, QString::number(count)));
-        Conclude(*query.SqlConnection(), QStringLiteral("登録は成功しましたが、ロールバックします。"));
+        const QString lost =
+            QStringLiteral("%1への書き込み中にデータベースとの接続が切れました。もう一度保存してください。")
+                .arg(table);
+        TellingOfLoss(lost, [&] {
+            TSqlQuery& query = ReadyQuery(where);
+            const int count = Execute(query, {QStringLiteral("-- %1 書き込み").arg(table),
+                                              TrimmedRightView(body).toString(), where});
+            if (count == 0)
+                throw PFault(QStringLiteral("更新しようとした%1が見つかりません。\r"
+                                            "表示中に修正された可能性があります。")
+                                 .arg(table));
+            if (count > 1)
+                throw PFault(
+                    QStringLiteral("更新しようとした%1が%2件ありました").arg(table, QString::number(count)));
+            Conclude(*query.SqlConnection(), QStringLiteral("登録は成功しましたが、ロールバックします。"));
+        });
     });
     return false;
 }
@@ -88,12 +105,17 @@ bool TDBFrontEnd::Delete()
         const QString table = FullName();
         const QString where = WhereClause(lock);
 
-        TSqlQuery& query = ReadyQuery(where);
-        const int count = Execute(query, {QStringLiteral("-- %1 削除").arg(table),
-                                          QStringLiteral("delete from ") + TableInStatement(), where});
-        if (count != 1)
-            throw PFault(QStringLiteral("%1の削除件数が%2件でした。").arg(table, QString::number(count)));
-        Conclude(*query.SqlConnection(), QStringLiteral("削除は成功しましたが、ロールバックします。"));
+        const QString lost =
+            QStringLiteral("%1の削除中にデータベースとの接続が切れました。もう一度削除してください。")
+                .arg(table);
+        TellingOfLoss(lost, [&] {
+            TSqlQuery& query = ReadyQuery(where);
+            const int count = Execute(query, {QStringLiteral("-- %1 削除").arg(table),
+                                              QStringLiteral("delete from ") + TableInStatement(), where});
+            if (count != 1)
+                throw PFault(QStringLiteral("%1の削除件数が%2件でした。").arg(table, QString::number(count)));
+            Conclude(*query.SqlConnection(), QStringLiteral("削除は成功しましたが、ロールバックします。"));
+        });
     });
     return false;
 }

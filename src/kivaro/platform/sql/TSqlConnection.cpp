@@ -1,6 +1,7 @@
 #include <kivaro/platform/sql/TSqlConnection.h>
 
 #include <kivaro/platform/sql/Dialects.h>
+#include <kivaro/platform/sql/LostConnections.h>
 #include <kivaro/platform/sql/SqliteValues.h>
 
 #include <QRegularExpression>
@@ -23,6 +24,13 @@ bool SurvivesTheWay(QStringView text)
         return c.isNull() || c == QChar::ByteOrderMark || c.unicode() >= 0xFFFE;
     };
     return text.isValidUtf16() && std::ranges::none_of(text, isUnfit);
+}
+
+/// Why the server dropped a connection: the first line of its words. What the client adds after it only
+/// guesses at the cause, such as "This probably means the server terminated abnormally".
+QString ReasonOf(const QSqlError& error)
+{
+    return ErrorOf(error).Message().section(u'\n', 0, 0);
 }
 
 } // namespace
@@ -55,24 +63,70 @@ void TSqlConnection::StartTransaction()
     SetConnected(true);
     if (FInTransaction)
         throw EDatabaseError(QStringLiteral("トランザクションは既に開始されています。"));
-    if (!FDatabase.transaction())
-        throw ErrorOf(FDatabase.lastError());
+    // Nothing has run in it yet, so it may as well begin on a new connection.
+    Attempt(true, [this] { return FDatabase.transaction() ? QSqlError() : FDatabase.lastError(); });
     FInTransaction = true;
+    FTransactionUsed = false;
 }
 
 void TSqlConnection::Commit()
 {
-    if (!FDatabase.commit())
-        throw ErrorOf(FDatabase.lastError());
+    if (!FDatabase.commit()) {
+        const QSqlError error = FDatabase.lastError();
+        if (!IsLostConnection(FDatabase, error))
+            throw ErrorOf(error);
+        // Whether the server committed before it went cannot be known.
+        Forget();
+        throw EConnectionLost(ReasonOf(error));
+    }
     FInTransaction = false;
 }
 
 void TSqlConnection::Rollback()
 {
     const bool wasOpen = std::exchange(FInTransaction, false);
+    // A connection that the driver has closed, having lost it, holds no transaction.
+    if (!Connected() || FDatabase.rollback())
+        return;
+    const QSqlError error = FDatabase.lastError();
+    // The server rolls back a transaction whose connection it drops.
+    if (IsLostConnection(FDatabase, error)) {
+        Forget();
+        return;
+    }
     // After some errors SQLite has rolled back by itself, and objects to being asked again.
-    if (!FDatabase.rollback() && !(wasOpen && IsSqlite()))
-        throw ErrorOf(FDatabase.lastError());
+    if (!(wasOpen && IsSqlite()))
+        throw ErrorOf(error);
+}
+
+/// Whether the connection to the server is gone. Qt's own driver for PostgreSQL then reads as closed.
+/// ODBC's driver for it keeps the connection open, and fails every later statement with its number for a
+/// lost connection.
+/// Closes a connection that the server has dropped, also when the driver knows that already.
+void TSqlConnection::Forget()
+{
+    FInTransaction = false;
+    FDatabase.close();
+}
+
+/// Runs `attempt`, which returns its error. When it finds the connection lost, the connection is closed;
+/// then, if `mayRunAgain`, it connects anew, runs `prepareAgain` and the attempt once more.
+void TSqlConnection::Attempt(bool mayRunAgain, const std::function<QSqlError()>& attempt,
+                             const std::function<void()>& prepareAgain)
+{
+    for (int attempts = 1;; ++attempts) {
+        const QSqlError error = attempt();
+        if (!error.isValid())
+            return;
+        if (!IsLostConnection(FDatabase, error))
+            throw ErrorOf(error);
+        Forget();
+        if (!mayRunAgain || attempts == 2)
+            throw EConnectionLost(ReasonOf(error));
+        SetConnected(true);
+        if (prepareAgain)
+            prepareAgain();
+    }
 }
 
 QString TSqlConnection::InDialect(const QString& statement) const
@@ -87,18 +141,34 @@ QString TSqlConnection::InDialect(const QString& statement) const
     }
 }
 
-QSqlQuery TSqlConnection::Execute(const QString& statement)
+QSqlQuery TSqlConnection::Execute(const QString& statement, TEffect effect)
 {
     if (!SurvivesTheWay(statement))
         throw EDatabaseError(QStringLiteral("データベースに送れない文字が含まれています。"));
 
     SetConnected(true);
-    QSqlQuery query(FDatabase);
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query.exec(InDialect(statement)))
-        throw ErrorOf(query.lastError());
-    return query;
+    // What a lost connection took with it might be written twice, unless nothing can have been written yet.
+    const bool inTransaction = FInTransaction;
+    const bool mayRunAgain = inTransaction ? !FTransactionUsed : effect == efOnlyReads;
+    const QString text = InDialect(statement);
+    std::optional<QSqlQuery> result;
+    Attempt(
+        mayRunAgain,
+        [&] {
+            FTransactionUsed = FInTransaction;
+            QSqlQuery query(FDatabase);
+            query.setForwardOnly(true);
+            query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+            if (!query.exec(text))
+                return query.lastError();
+            result = std::move(query);
+            return QSqlError();
+        },
+        [&] {
+            if (inTransaction)
+                StartTransaction();
+        });
+    return std::move(*result);
 }
 
 QString TSqlConnection::NameInStatement(const QString& written, const QString& spelling) const
@@ -122,14 +192,16 @@ void TSqlConnection::CheckStorable(const TField& field, const QString& literal) 
 }
 
 /// PostgreSQL's message as its two drivers pass it on. Qt's own gives "ERROR:  text\nDETAIL:  more", then
-/// where in the statement the server stopped and "(23514)"; ODBC gives "ERROR: text\nDETAIL: more;\nError
-/// while executing the query". Both become "text\nDETAIL: more".
+/// where in the statement the server stopped and "(23514)", or "()" when the client library wrote the text
+/// itself; ODBC gives "ERROR: text\nDETAIL: more;\nError while executing the query". Both become
+/// "text\nDETAIL: more".
 QString WithoutWrapping(QString text)
 {
     static const QRegularExpression wrapping(QStringLiteral(
-        R"(^ERROR: +|\nLINE \d+: [^\n]*\n *\^|\n\([0-9A-Z]{5}\)$|;\nError while executing the query$)"));
+        R"(^(ERROR|FATAL|PANIC): +|\nLINE \d+: [^\n]*\n *\^|\n\([0-9A-Z]{0,5}\)$|\n?;\n(Error while executing )"
+        R"(the query|The connection has been lost)$)"));
     static const QRegularExpression label(QStringLiteral(R"(\n(DETAIL|HINT|CONTEXT|WHERE|QUERY): +)"));
-    return text.remove(wrapping).replace(label, QStringLiteral("\n\\1: "));
+    return text.remove(wrapping).replace(label, QStringLiteral("\n\\1: ")).trimmed();
 }
 
 EDatabaseError ErrorOf(const QSqlError& error)
@@ -137,6 +209,16 @@ EDatabaseError ErrorOf(const QSqlError& error)
     // The driver's text only names the call that failed, such as "Unable to fetch row" for an INSERT.
     const QString engineText = WithoutWrapping(error.databaseText().trimmed());
     return EDatabaseError(engineText.isEmpty() ? error.driverText() : engineText);
+}
+
+EConnectionLost::EConnectionLost(const QString& reason)
+    : EConnectionLost(QStringLiteral("データベースとの接続が切れました。\n") + reason, reason)
+{
+}
+
+EConnectionLost::EConnectionLost(const QString& message, QString reason)
+    : EDatabaseError(message), FReason(std::move(reason))
+{
 }
 
 } // namespace Kivaro::Platform

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace Kivaro::Platform {
 
 /// A connection to a database, and its transaction. Create one of its two faces, below.
@@ -17,11 +19,20 @@ namespace Kivaro::Platform {
 /// The application configures the `QSqlDatabase`, open or not; no password passes through here. Begin and
 /// end transactions through this object, because Qt cannot tell it of others. Failures throw
 /// `EDatabaseError`.
+///
+/// A connection that the server has dropped, because it restarted or crashed, is closed, and the next
+/// statement connects anew. The statement that found it dropped runs once more on the new connection when
+/// nothing it did can have stayed: a statement that only reads, outside a transaction; or the first
+/// statement of a transaction, which begins again. Otherwise it throws `EConnectionLost`. A new connection
+/// is a new session: what `set` changed on the old one is gone.
 class KIVARO_EXPORT TSqlConnection : public QObject
 {
     Q_OBJECT
 
 public:
+    /// What a statement may do to the database.
+    enum TEffect { efMayWrite, efOnlyReads };
+
     const QSqlDatabase& SqlDatabase() const { return FDatabase; }
 
     bool Connected() const { return FDatabase.isOpen(); }
@@ -29,13 +40,14 @@ public:
 
     bool InTransaction() const { return FInTransaction && Connected(); }
     void StartTransaction();
-    /// The transaction stays open when this fails.
+    /// The transaction stays open when this fails, unless the connection has been lost.
     void Commit();
+    /// Succeeds on a lost connection too, whose transaction the server has already dropped.
     void Rollback();
 
     /// Runs one statement of SQL Server's dialect, connecting first if need be. It is not prepared, so "?"
     /// and ":x" are no parameters. SQL Server gets it unchanged; for SQLite and PostgreSQL, see Dialects.h.
-    QSqlQuery Execute(const QString& statement);
+    QSqlQuery Execute(const QString& statement, TEffect effect = efMayWrite);
     /// A table's or column's name as a statement has to write it: as it is written where the engine reads it
     /// so, else quoted the engine's way. `spelling` is the name as the database spells it, where that is
     /// known; then a name is also quoted where the engine would read it in another case.
@@ -50,9 +62,29 @@ protected:
 private:
     bool IsSqlite() const;
     QString InDialect(const QString& statement) const;
+    void Forget();
+    void Attempt(bool mayRunAgain, const std::function<QSqlError()>& attempt,
+                 const std::function<void()>& prepareAgain = {});
 
     QSqlDatabase FDatabase;
     bool FInTransaction = false;
+    /// Whether a statement has been sent in the open transaction.
+    bool FTransactionUsed = false;
+};
+
+/// The server dropped the connection while a statement ran, and took with it what was not committed. The
+/// connection is closed, and the next statement connects anew.
+class KIVARO_EXPORT EConnectionLost : public EDatabaseError
+{
+public:
+    /// `reason` is why, in the server's words.
+    explicit EConnectionLost(const QString& reason);
+    EConnectionLost(const QString& message, QString reason);
+
+    const QString& Reason() const { return FReason; }
+
+private:
+    QString FReason;
 };
 
 /// The connection of a `TADOQuery`.

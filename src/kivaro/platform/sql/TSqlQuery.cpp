@@ -17,17 +17,17 @@ void TSqlQuery::SetSqlConnection(TSqlConnection* connection)
     Close();
 }
 
-QSqlQuery TSqlQuery::Execute()
+QSqlQuery TSqlQuery::Execute(TSqlConnection::TEffect effect)
 {
     Close();
     if (!FConnection)
         throw EDatabaseError(QStringLiteral("クエリーに接続が割り当てられていません。"));
-    return FConnection->Execute(FSQL.join(u'\n'));
+    return FConnection->Execute(FSQL.join(u'\n'), effect);
 }
 
 void TSqlQuery::Open()
 {
-    QSqlQuery query = Execute();
+    QSqlQuery query = Execute(TSqlConnection::efOnlyReads);
     if (!query.isSelect())
         throw EDatabaseError(QStringLiteral("この文は結果を返しません。"));
 
@@ -50,7 +50,7 @@ void TSqlQuery::Open()
 void TSqlQuery::ExecSQL()
 {
     FRowsAffected = -1;
-    FRowsAffected = Execute().numRowsAffected();
+    FRowsAffected = Execute(TSqlConnection::efMayWrite).numRowsAffected();
 }
 
 } // namespace Kivaro::Platform

@@ -26,7 +26,8 @@ public:
     const QStringList& SQL() const { return FSQL; }
 
     /// Runs the statement, afresh if the query is open, and reads all its records. No lock is held
-    /// afterwards.
+    /// afterwards. The statement is one that only reads: on a connection that the server has dropped it
+    /// may run again.
     void Open();
     /// Runs a statement that selects nothing.
     void ExecSQL();
@@ -43,7 +44,7 @@ protected:
     bool HasBeenOpened() const { return FHasBeenOpened; }
 
 private:
-    QSqlQuery Execute();
+    QSqlQuery Execute(TSqlConnection::TEffect effect);
 
     QPointer<TSqlConnection> FConnection;
     QStringList FSQL;

@@ -137,16 +137,16 @@ private Q_SLOTS:
         desk.Form.FrontEnd->SetAutoTranBegin(true);
         desk.Form.FrontEnd->SetAutoTranEnd(true);
 
-        RestartServer(crash);
+        QCOMPARE(RestartServer(crash), "");
         QCOMPARE(FailureOf<Exception>([&] { desk.Show(1); }), "");
         QCOMPARE(note->text(), "as it was");
-        RestartServer(crash);
+        QCOMPARE(RestartServer(crash), "");
         note->setText("changed");
         QCOMPARE(desk.Post(), "");
         QCOMPARE(desk.Database.Value("select NOTE || ' ' || VER from T"), "changed 2");
 
         desk.Show(1);
-        RestartServer(crash);
+        QCOMPARE(RestartServer(crash), "");
         QCOMPARE(FailureOf<Exception>([&] { desk.Form.FrontEnd->Delete(); }), "");
         QCOMPARE(desk.Database.Value("select count(*) from T"), "0");
     }
@@ -167,7 +167,7 @@ private Q_SLOTS:
         desk.Show(1);
 
         note->setText("changed");
-        RestartServer(crash);
+        QCOMPARE(RestartServer(crash), "");
         QCOMPARE(desk.Post(),
                  "Tへの書き込み中にデータベースとの接続が切れました。もう一度保存してください。\n" + reason);
         QCOMPARE(desk.Database.Value("select NOTE || ' ' || VER from T"), "as it was 1");
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(desk.Database.Value("select NOTE || ' ' || VER from T"), "changed 2");
 
         desk.Show(1);
-        RestartServer(crash);
+        QCOMPARE(RestartServer(crash), "");
         QCOMPARE(FailureOf<Exception>([&] { desk.Form.FrontEnd->Delete(); }),
                  "Tの削除中にデータベースとの接続が切れました。もう一度削除してください。\n" + reason);
         QCOMPARE(FailureOf<Exception>([&] { desk.Form.FrontEnd->Delete(); }), "");
@@ -205,7 +205,7 @@ private Q_SLOTS:
         desk.Show(2);
         id->setText("2");
         note->setText("new");
-        RestartServer(crash);
+        QCOMPARE(RestartServer(crash), "");
         QCOMPARE(desk.Post(),
                  "Tへの書き込み中にデータベースとの接続が切れました。もう一度保存してください。\n" + reason);
         QVERIFY(!connection.InTransaction());
@@ -214,9 +214,9 @@ private Q_SLOTS:
         // The next command connects anew.
         QCOMPARE(desk.Database.Value("select string_agg(ID || ' ' || NOTE, ', ') from T"), "1 as it was");
         connection.BeginTrans();
-        RestartServer(crash);
+        QCOMPARE(RestartServer(crash), "");
         QCOMPARE(FailureOf<Exception>([&] { desk.Show(1); }), "");
-        RestartServer(crash);
+        QCOMPARE(RestartServer(crash), "");
         QCOMPARE(FailureOf<Exception>([&] { connection.CommitTrans(); }),
                  "データベースとの接続が切れました。\n" + reason);
         QVERIFY(!connection.InTransaction());

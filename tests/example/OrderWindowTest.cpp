@@ -5,6 +5,7 @@
 #include "support/Clerk.h"
 #include "support/RecordedServices.h"
 #include "support/ScratchDrive.h"
+#include "support/ScratchServer.h"
 
 #include <kivaro/dirtree/DirectoryView.h>
 #include <kivaro/grid/SDBGrid.h>
@@ -15,6 +16,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace Kivaro;
@@ -23,11 +26,11 @@ namespace {
 
 constexpr const char* Discard = "保存していない変更があります。破棄してよろしいですか？";
 
-/// A window on a database of its own, whose questions the test answers.
+/// A window on a database of its own, or on the server's, whose questions the test answers.
 class Desk
 {
 public:
-    Desk()
+    explicit Desk(const QString& server = {}) : Window(":memory:", server)
     {
         Window.Orders().Confirm = [this](const QString& question) {
             Asked.append(question);
@@ -71,11 +74,22 @@ public:
     }
 
     RecordedServices Services;
-    MainWindow Window{":memory:"};
+    MainWindow Window;
     Clerk Person{Window};
     QStringList Asked;
     bool Answer = true;
 };
+
+/// Drops the example's tables on the server, which then holds them as the walk-through expects them.
+void DropOrders()
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QPSQL", "dropping");
+        QVERIFY(database.open());
+        QVERIFY(QSqlQuery(database).exec("drop table if exists ORDERS, ORDER_LINES"));
+    }
+    QSqlDatabase::removeDatabase("dropping");
+}
 
 /// The widgets that `layout` places, also through the layouts inside it.
 QList<QWidget*> Placed(const QLayout& layout)
@@ -335,6 +349,38 @@ private Q_SLOTS:
         QCOMPARE(desk.Focus(), "Customer");
         desk.Person.Press(Qt::Key_F2);
         QCOMPARE(desk.Edit("OrderNo").AsInteger(), saved ? 2 : 1);
+    }
+
+    void savesAfterTheServerRestarts_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addRow("QPSQL") << "QPSQL:";
+        QTest::addRow("QODBC") << "QODBC:Driver={PostgreSQL Unicode}";
+    }
+
+    /// The window stays open while the server restarts, or crashes and comes back.
+    void savesAfterTheServerRestarts()
+    {
+        QFETCH(QString, server);
+        if (qEnvironmentVariableIsEmpty("KIVARO_SCRATCH_SERVER"))
+            QSKIP("This needs the server of tests/support/postgres-server.");
+        DropOrders();
+        const auto dropAtLast = qScopeGuard(DropOrders);
+        Desk desk(server);
+        desk.StoreOrder();
+
+        QCOMPARE(RestartServer(), "");
+        desk.Person.Type("物産");
+        desk.Person.Press(Qt::Key_F9);
+        QCOMPARE(desk.Message(), "登録しました。");
+
+        QCOMPARE(RestartServer(true), "");
+        desk.Person.Press(Qt::Key_F2);
+        QCOMPARE(desk.Message(), "新しい受注です。");
+        QCOMPARE(desk.Edit("OrderNo").AsInteger(), 2);
+        desk.OpenOrder("1");
+        QCOMPARE(desk.Message(), "登録済みの受注です。");
+        QCOMPARE(desk.Edit("Customer").text(), "山田商事物産");
     }
 
     void keepsItsPartsApartWhenSmall()

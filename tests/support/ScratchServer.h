@@ -1,21 +1,22 @@
 #pragma once
 
 #include <QProcess>
-#include <QTest>
 
 #include <unistd.h>
 
 /// Restarts the throw-away server of tests/support/postgres-server, which ends every connection to it.
-/// `crash` stops it as a crash would: at once, without a word to its clients beyond a warning.
-inline void RestartServer(bool crash = false)
+/// `crash` stops it as a crash would: at once, without a word to its clients beyond a warning. Returns
+/// what went wrong, or nothing.
+inline QString RestartServer(bool crash = false)
 {
     // PostgreSQL's tools see only that server. Its line reads: version, name, port, status, owner, data
     // directory, log file.
     QProcess list;
     list.start("pg_lsclusters", {"--no-header"});
-    QVERIFY(list.waitForFinished());
+    list.waitForFinished();
     const QStringList cluster = QString::fromLocal8Bit(list.readAllStandardOutput()).simplified().split(' ');
-    QVERIFY2(cluster.size() == 7, "pg_lsclusters lists no single server");
+    if (cluster.size() != 7)
+        return "pg_lsclusters lists no single server";
 
     // Not pg_ctlcluster, which finds out whether the server runs from a file that every server of that
     // version and name shares. pg_ctl refuses to run as root.
@@ -34,6 +35,7 @@ inline void RestartServer(bool crash = false)
     QProcess restart;
     restart.setProcessChannelMode(QProcess::MergedChannels);
     restart.start(command.takeFirst(), command);
-    QVERIFY(restart.waitForFinished(60'000));
-    QVERIFY2(restart.exitCode() == 0, restart.readAll().constData());
+    if (!restart.waitForFinished(60'000) || restart.exitCode() != 0)
+        return "pg_ctl restart failed: " + QString::fromLocal8Bit(restart.readAll());
+    return {};
 }

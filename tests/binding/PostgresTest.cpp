@@ -106,6 +106,32 @@ void AddRestarts()
     }
 }
 
+/// A clerk's form on T, which holds the record 1 with the NOTE "as it was".
+struct NoteDesk : Desk {
+    explicit NoteDesk(const QString& driver) : Desk(driver)
+    {
+        Database.CreateTable("NOTE varchar(40)");
+        Database.Run("insert into T (ID, NOTE) values (1, 'as it was')");
+        Form.Bind();
+    }
+
+    QString Delete()
+    {
+        return FailureOf<Exception>([this] { Form.FrontEnd->Delete(); });
+    }
+    /// What T holds: each record's ID, NOTE and VER.
+    QString Stored()
+    {
+        return Database.Value("select string_agg(concat_ws(' ', ID, NOTE, VER), ', ') from T");
+    }
+
+    QLineEdit* Id = Form.Add("ID");
+    QLineEdit* Note = Form.Add("NOTE");
+};
+
+const QString LostWhileSaving =
+    "Tへの書き込み中にデータベースとの接続が切れました。もう一度保存してください。\n";
+
 const QString Conflict = "更新しようとしたTが見つかりません。\r表示中に修正された可能性があります。";
 
 /// Hostile texts as a text column stores them: a line break of a control is a vertical tab.
@@ -129,26 +155,22 @@ private Q_SLOTS:
     {
         QFETCH(QString, driver);
         QFETCH(bool, crash);
-        Desk desk(driver);
-        desk.Database.CreateTable("NOTE varchar(40)");
-        desk.Database.Run("insert into T (ID, NOTE) values (1, 'as it was')");
-        auto* note = desk.Form.Add("NOTE");
-        desk.Form.Bind();
+        NoteDesk desk(driver);
         desk.Form.FrontEnd->SetAutoTranBegin(true);
         desk.Form.FrontEnd->SetAutoTranEnd(true);
 
         QCOMPARE(RestartServer(crash), "");
         QCOMPARE(FailureOf<Exception>([&] { desk.Show(1); }), "");
-        QCOMPARE(note->text(), "as it was");
+        QCOMPARE(desk.Note->text(), "as it was");
         QCOMPARE(RestartServer(crash), "");
-        note->setText("changed");
+        desk.Note->setText("changed");
         QCOMPARE(desk.Post(), "");
-        QCOMPARE(desk.Database.Value("select NOTE || ' ' || VER from T"), "changed 2");
+        QCOMPARE(desk.Stored(), "1 changed 2");
 
         desk.Show(1);
         QCOMPARE(RestartServer(crash), "");
-        QCOMPARE(FailureOf<Exception>([&] { desk.Form.FrontEnd->Delete(); }), "");
-        QCOMPARE(desk.Database.Value("select count(*) from T"), "0");
+        QCOMPARE(desk.Delete(), "");
+        QCOMPARE(desk.Stored(), "null");
     }
 
     void AWriteThatFindsTheConnectionLostAsksForTheSaveAgain_data() { AddRestarts(); }
@@ -159,27 +181,22 @@ private Q_SLOTS:
         QFETCH(QString, driver);
         QFETCH(bool, crash);
         QFETCH(QString, reason);
-        Desk desk(driver);
-        desk.Database.CreateTable("NOTE varchar(40)");
-        desk.Database.Run("insert into T (ID, NOTE) values (1, 'as it was')");
-        auto* note = desk.Form.Add("NOTE");
-        desk.Form.Bind();
+        NoteDesk desk(driver);
         desk.Show(1);
 
-        note->setText("changed");
+        desk.Note->setText("changed");
         QCOMPARE(RestartServer(crash), "");
-        QCOMPARE(desk.Post(),
-                 "Tへの書き込み中にデータベースとの接続が切れました。もう一度保存してください。\n" + reason);
-        QCOMPARE(desk.Database.Value("select NOTE || ' ' || VER from T"), "as it was 1");
+        QCOMPARE(desk.Post(), LostWhileSaving + reason);
+        QCOMPARE(desk.Stored(), "1 as it was 1");
         QCOMPARE(desk.Post(), "");
-        QCOMPARE(desk.Database.Value("select NOTE || ' ' || VER from T"), "changed 2");
+        QCOMPARE(desk.Stored(), "1 changed 2");
 
         desk.Show(1);
         QCOMPARE(RestartServer(crash), "");
-        QCOMPARE(FailureOf<Exception>([&] { desk.Form.FrontEnd->Delete(); }),
+        QCOMPARE(desk.Delete(),
                  "Tの削除中にデータベースとの接続が切れました。もう一度削除してください。\n" + reason);
-        QCOMPARE(FailureOf<Exception>([&] { desk.Form.FrontEnd->Delete(); }), "");
-        QCOMPARE(desk.Database.Value("select count(*) from T"), "0");
+        QCOMPARE(desk.Delete(), "");
+        QCOMPARE(desk.Stored(), "null");
     }
 
     void ARestartInsideATransactionTakesItAllAway_data() { AddRestarts(); }
@@ -190,29 +207,23 @@ private Q_SLOTS:
         QFETCH(QString, driver);
         QFETCH(bool, crash);
         QFETCH(QString, reason);
-        Desk desk(driver);
-        desk.Database.CreateTable("NOTE varchar(40)");
-        desk.Database.Run("insert into T (ID, NOTE) values (1, 'as it was')");
-        auto* id = desk.Form.Add("ID");
-        auto* note = desk.Form.Add("NOTE");
-        desk.Form.Bind();
+        NoteDesk desk(driver);
         TADOConnection& connection = desk.Database.Connection;
 
         connection.BeginTrans();
         desk.Show(1);
-        note->setText("changed");
+        desk.Note->setText("changed");
         QCOMPARE(desk.Post(), "");
         desk.Show(2);
-        id->setText("2");
-        note->setText("new");
+        desk.Id->setText("2");
+        desk.Note->setText("new");
         QCOMPARE(RestartServer(crash), "");
-        QCOMPARE(desk.Post(),
-                 "Tへの書き込み中にデータベースとの接続が切れました。もう一度保存してください。\n" + reason);
+        QCOMPARE(desk.Post(), LostWhileSaving + reason);
         QVERIFY(!connection.InTransaction());
         QCOMPARE(FailureOf<Exception>([&] { connection.RollbackTrans(); }), "");
-
         // The next command connects anew.
-        QCOMPARE(desk.Database.Value("select string_agg(ID || ' ' || NOTE, ', ') from T"), "1 as it was");
+        QCOMPARE(desk.Stored(), "1 as it was 1");
+
         connection.BeginTrans();
         QCOMPARE(RestartServer(crash), "");
         QCOMPARE(FailureOf<Exception>([&] { desk.Show(1); }), "");
@@ -220,9 +231,9 @@ private Q_SLOTS:
         QCOMPARE(FailureOf<Exception>([&] { connection.CommitTrans(); }),
                  "データベースとの接続が切れました。\n" + reason);
         QVERIFY(!connection.InTransaction());
-        note->setText("changed");
+        desk.Note->setText("changed");
         QCOMPARE(desk.Post(), "");
-        QCOMPARE(desk.Database.Value("select NOTE || ' ' || VER from T"), "changed 2");
+        QCOMPARE(desk.Stored(), "1 changed 2");
     }
 
     void EveryFieldClassComesBackAsItWasWritten_data()

@@ -166,6 +166,62 @@ private Q_SLOTS:
         QCOMPARE(picture(stkHorLine, 2), doubled);
     }
 
+    void thinLinesOnScaledScreens_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75})
+            QTest::addRow("%g", ratio) << ratio;
+    }
+
+    // A pen of one pixel is one device pixel all along, at 125 % as at 100 %: each line that a row or a
+    // column of device pixels crosses is one pixel of the pen's colour, with the brush right beside it.
+    void thinLinesOnScaledScreens()
+    {
+        QFETCH(qreal, ratio);
+        TKvShape shape;
+        shape.resize(61, 45);
+        shape.SetPenColor(Qt::red);
+        shape.SetBrush(Qt::blue);
+        const QSize device = (QSizeF(shape.size()) * ratio).toSize();
+        const auto crossings = [&](TKvShape::TKvShapeType figure, bool across) {
+            shape.SetShape(figure);
+            QImage scaled(device, QImage::Format_RGB32);
+            scaled.setDevicePixelRatio(ratio);
+            scaled.fill(Qt::white);
+            shape.render(&scaled);
+            QList<int> lengths;
+            QString colors;
+            const int count = across ? device.width() : device.height();
+            for (int i = 0; i < count; ++i) {
+                const QPoint at = across ? QPoint(i, device.height() / 2) : QPoint(device.width() / 2, i);
+                const QColor color = scaled.pixelColor(at);
+                const char mark = color == Qt::red ? 'R' : color == Qt::blue ? 'B' : '.';
+                if (!colors.isEmpty() && colors.back() == mark)
+                    ++lengths.back();
+                else {
+                    colors += mark;
+                    lengths.append(1);
+                }
+            }
+            return std::pair(colors, lengths);
+        };
+        // The figure, whether the row or the column through the middle crosses it, and how many lines.
+        const std::tuple<TKvShape::TKvShapeType, bool, int> lines[] = {
+            {stkHorLine, false, 1},     {stkVertLine, true, 1},    {stkTopAndBottom, false, 2},
+            {stkRightAndLeft, true, 2}, {stkBottomLine, false, 1}, {stkRectangle, true, 2},
+            {stkRectangle, false, 2},   {stkRoundRect, true, 2},   {stkEllipse, false, 2}};
+        for (const auto& [figure, across, count] : lines) {
+            const auto [colors, lengths] = crossings(figure, across);
+            const QString shown = QString("%1: %2").arg(figure).arg(colors);
+            QVERIFY2(colors.count('R') == count, qPrintable(shown));
+            QVERIFY2(!colors.contains("R.B") && !colors.contains("B.R"), qPrintable(shown));
+            for (int i = 0; i < colors.size(); ++i) {
+                if (colors[i] == 'R')
+                    QVERIFY2(lengths[i] == 1, qPrintable(shown));
+            }
+        }
+    }
+
     void withoutAPenTheFillKeepsToTheFiguresRectangle()
     {
         TKvShape shape;

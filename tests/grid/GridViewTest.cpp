@@ -21,6 +21,20 @@ QColor Background(const Sheet& s, int col, int row)
     return Picture(s, col, row).pixelColor(62, 0);
 }
 
+/// The colours along a line of pixels, each with the number of pixels it lasts.
+QList<std::pair<QColor, int>> Runs(const QImage& image, QPoint from, QPoint step, int count)
+{
+    QList<std::pair<QColor, int>> runs;
+    for (QPoint at = from; count-- > 0; at += step) {
+        const QColor color = image.pixelColor(at);
+        if (!runs.isEmpty() && runs.last().first == color)
+            ++runs.last().second;
+        else
+            runs.append({color, 1});
+    }
+    return runs;
+}
+
 /// Drags from one point of the cells to another, and looks at the grid before letting go.
 void Drag(
     Sheet& s, QPoint from, QPoint to, const std::function<void()>& look = [] {})
@@ -62,6 +76,61 @@ private Q_SLOTS:
         QCOMPARE(shades(2, 0, down).last(), Green);
         s.Grid.SetGradient(false);
         QCOMPARE(shades(2, 0, down) + shades(0, 1, across), QList<QColor>(6, PaleGreen));
+    }
+
+    void linesAreOneDevicePixelOnScaledScreens_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75})
+            QTest::addRow("%g", ratio) << ratio;
+    }
+
+    // A line of one pixel is one device pixel wherever it lands, and the cells on both sides reach it, also
+    // the grey rows of two tones and the shaded fixed cells.
+    void linesAreOneDevicePixelOnScaledScreens()
+    {
+        QFETCH(qreal, ratio);
+        Sheet s;
+        s.Grid.SetRowCount(9);
+        s.Form.resize(400, 400);
+        s.Enter();
+        SetFocus(&s.After);
+        QWidget& view = *s.Grid.viewport();
+        QImage image(view.size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        view.render(&image);
+        image.setDevicePixelRatio(1);
+
+        const TRect first = s.Grid.CellRect(2, 1);
+        const TRect last = s.Grid.CellRect(3, 8);
+        const TRect fixed = s.Grid.CellRect(0, 1);
+        // Where Qt puts the edge of a pixel.
+        const auto device = [ratio](int position) {
+            return static_cast<int>(std::floor(position * ratio + 0.5));
+        };
+        const int down = device(last.Bottom + 1) - device(first.Top);
+        const int across = device(last.Right + 1) - device(first.Left);
+        const QColor line(0xC0, 0xC0, 0xC0);
+        const QColor fixedLine(0x80, 0x80, 0x80);
+        struct Scan {
+            QList<std::pair<QColor, int>> Runs;
+            QColor Line;
+            int Cells;
+        };
+        const QList<Scan> scans{
+            {Runs(image, {device(first.Left + 10), device(first.Top)}, {0, 1}, down), line, 8},
+            {Runs(image, {device(first.Left), device(first.Top + 12)}, {1, 0}, across), line, 2},
+            {Runs(image, {device(fixed.Right - 2), device(fixed.Top)}, {0, 1}, down), fixedLine, 8}};
+        for (const auto& [runs, lineColor, cells] : scans) {
+            QCOMPARE(runs.size(), 2 * cells);
+            for (int i = 0; i < runs.size(); ++i) {
+                const auto& [color, length] = runs[i];
+                if (i % 2 == 0)
+                    QVERIFY2(color != lineColor && length > 1, qPrintable(QString::number(i)));
+                else
+                    QVERIFY2(color == lineColor && length == 1, qPrintable(QString::number(i)));
+            }
+        }
     }
 
     void rowsAlternateAndTheSelectionShows()

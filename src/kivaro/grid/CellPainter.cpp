@@ -68,11 +68,11 @@ void CellPainter::FillTitle() const
     case TSDBGrid::ltgdVertical:
         return FillGradient(gdVertical);
     case TSDBGrid::ltgdStartColor:
-        return FillRect(*Grid.Canvas(), Rect, Grid.TempColor());
+        return FillRect(*Grid.Canvas(), Area, Grid.TempColor());
     case TSDBGrid::ltgdEndColor:
-        return FillRect(*Grid.Canvas(), Rect, Grid.TempGradientEndColor());
+        return FillRect(*Grid.Canvas(), Area, Grid.TempGradientEndColor());
     case TSDBGrid::ltgdFixedColor:
-        return FillRect(*Grid.Canvas(), Rect, Grid.FixedColor());
+        return FillRect(*Grid.Canvas(), Area, Grid.FixedColor());
     }
 }
 
@@ -81,7 +81,7 @@ void CellPainter::FillData() const
     if (State.testFlag(TSDBGrid::gdFixed) && Grid.TempGradient())
         FillGradient(gdHorizontal);
     else
-        FillRect(*Grid.Canvas(), Rect, DataColor());
+        FillRect(*Grid.Canvas(), Area, DataColor());
 }
 
 QColor CellPainter::DataColor() const
@@ -105,13 +105,13 @@ void CellPainter::FillGradient(TGradientDirection direction) const
     if (Grid.InvertGradient())
         std::swap(start, end);
 
-    TRect first = Rect;
+    TRect first = Area;
     if (Grid.GradientType() == gtDual) {
-        TRect second = Rect;
+        TRect second = Area;
         if (direction == gdVertical)
-            first.Bottom = second.Top = Rect.Top + Rect.Height() / 2;
+            first.Bottom = second.Top = Area.Top + Area.Height() / 2;
         else
-            first.Right = second.Left = Rect.Left + Rect.Width() / 2;
+            first.Right = second.Left = Area.Left + Area.Width() / 2;
         GradientFillCanvas(*Grid.Canvas(), end, start, second, direction);
     }
     GradientFillCanvas(*Grid.Canvas(), start, end, first, direction);

@@ -13,6 +13,8 @@ struct CellPainter {
     int Col;
     int Row;
     Platform::TRect Rect;
+    /// What the background covers: `Rect`, or more (`TStringGrid::CellBackground`).
+    Platform::TRect Area;
     TSDBGrid::TGridDrawState State;
     TSDrawAction Need;
     bool Dragged;

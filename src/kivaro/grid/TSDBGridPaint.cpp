@@ -39,7 +39,8 @@ void TSDBGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state)
     if (need == daNotBoth)
         return;
 
-    const SDBGrid::CellPainter painter{*this, Column(col), FGStrings, col, row, rect, state, need, dragged};
+    const SDBGrid::CellPainter painter{
+        *this, Column(col), FGStrings, col, row, rect, CellBackground(col, row, rect), state, need, dragged};
     if (row < FixedRows())
         painter.PaintTitle();
     else

@@ -1,5 +1,7 @@
 #include <kivaro/platform/canvas/Figures.h>
 
+#include <kivaro/platform/canvas/ThinLines.h>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -30,6 +32,14 @@ bool DrawnThin(const QPainter& painter)
     return std::abs(painter.deviceTransform().determinant()) <= 1;
 }
 
+/// Whether a pen one pixel wide is to be one device pixel although the painter's pixels are more: on a
+/// screen at 125 % to 175 %, where it would come out one device pixel here and two there.
+bool KeptThin(const QPainter& painter)
+{
+    constexpr qreal twice = 4;
+    return std::abs(painter.deviceTransform().determinant()) < twice && ThinLines(painter).Needed();
+}
+
 /// Sets a painter up, for as long as it lives, so that whole coordinates name the pixels a pen runs over.
 class PixelPen
 {
@@ -44,7 +54,9 @@ public:
         pen.setWidth(std::max(pen.width(), 1));
         pen.setCapStyle(pen.width() == 1 ? Qt::SquareCap : Qt::RoundCap);
         pen.setJoinStyle(join);
-        if (pen.width() == 1 && pen.style() > Qt::SolidLine && !DrawnThin(painter))
+        if (pen.width() == 1 && KeptThin(painter))
+            pen.setCosmetic(true);
+        if (pen.width() == 1 && pen.style() > Qt::SolidLine && !DrawnThin(painter) && !pen.isCosmetic())
             LeaveRoomForCaps(pen);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -10,6 +10,8 @@
 
 #include <QAbstractScrollArea>
 
+#include <functional>
+
 namespace Kivaro::Platform {
 
 /// A column and a row.
@@ -143,6 +145,10 @@ public:
 
     /// The painter for the handlers of the drawing events; null at any other time.
     QPainter* Canvas() const { return FCanvas; }
+    /// What the background of a cell covers: the cell itself, and on a canvas whose pixels are no whole
+    /// number of device pixels also its lines to the right and below, which are then drawn one device pixel
+    /// thin over it once all cells are drawn.
+    TRect CellBackground(int col, int row, TRect rect) const;
     /// Paints the whole grid at once.
     void Repaint() { viewport()->repaint(); }
 
@@ -261,7 +267,9 @@ private:
 
     // TStringGridPaint.cpp
     void PaintCells(const QRect& area);
-    void PaintGround(const std::vector<GridAxis::Span>& cols, const std::vector<GridAxis::Span>& rows);
+    using LineFill = std::function<void(TRect line, Qt::Orientation along, const QColor& color)>;
+    void PaintGround(const std::vector<GridAxis::Span>& cols, const std::vector<GridAxis::Span>& rows,
+                     bool faces, const LineFill& fillLine);
     void PaintDefault(int col, int row, TRect rect, TGridDrawState state);
     void PaintDragMark();
 
@@ -281,6 +289,8 @@ private:
     /// Set while the grid takes the focus from its editor and must not hand it back.
     bool FHoldingFocus = false;
     QPainter* FCanvas = nullptr;
+    /// Set while the lines are drawn over the cells, in whole device pixels.
+    bool FThinLines = false;
     Drag FDrag;
 };
 

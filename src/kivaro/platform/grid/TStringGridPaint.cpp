@@ -3,6 +3,7 @@
 #include <kivaro/platform/Services.h>
 #include <kivaro/platform/canvas/Fills.h>
 #include <kivaro/platform/canvas/TextDrawing.h>
+#include <kivaro/platform/canvas/ThinLines.h>
 #include <kivaro/platform/grid/TStringGrid.h>
 
 #include <QPaintEvent>
@@ -31,6 +32,7 @@ void TStringGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     const QScopedValueRollback canvas(FCanvas, &painter);
+    const QScopedValueRollback thin(FThinLines, ThinLines(painter).Needed());
     painter.setFont(font());
     painter.fillRect(event->rect(), FColor);
     PaintCells(event->rect());
@@ -41,7 +43,9 @@ void TStringGrid::PaintCells(const QRect& area)
 {
     const std::vector<Span> cols = FCols.VisibleSpans();
     const std::vector<Span> rows = FRows.VisibleSpans();
-    PaintGround(cols, rows);
+    PaintGround(cols, rows, true, [this](TRect line, Qt::Orientation, const QColor& color) {
+        FillRect(*FCanvas, line, color);
+    });
 
     const QRect selection = Selection();
     const bool focused = Focused();
@@ -57,10 +61,34 @@ void TStringGrid::PaintCells(const QRect& area)
             GuardedPaint([&] { DrawCell(col.Index, row.Index, rect, state); });
         }
     }
+
+    // The cells' backgrounds have covered the lines that the ground drew as the painter scales them.
+    if (FThinLines) {
+        const ThinLines lines(*FCanvas);
+        PaintGround(cols, rows, false, [&](TRect line, Qt::Orientation along, const QColor& color) {
+            if (along == Qt::Vertical)
+                lines.FillRight(*FCanvas, line, color);
+            else
+                lines.FillBottom(*FCanvas, line, color);
+        });
+    }
 }
 
-/// The background of the fixed cells, and all grid lines.
-void TStringGrid::PaintGround(const std::vector<Span>& cols, const std::vector<Span>& rows)
+TRect TStringGrid::CellBackground(int col, int row, TRect rect) const
+{
+    if (!FThinLines)
+        return rect;
+    const bool fixed = !IsDataCell(col, row);
+    if (Has(fixed ? goFixedVertLine : goVertLine))
+        rect.Right += FCols.LineWidth;
+    if (Has(fixed ? goFixedHorzLine : goHorzLine))
+        rect.Bottom += FRows.LineWidth;
+    return rect;
+}
+
+/// The background of the fixed cells when `faces`, and all grid lines, which `fillLine` draws.
+void TStringGrid::PaintGround(const std::vector<Span>& cols, const std::vector<Span>& rows, bool faces,
+                              const LineFill& fillLine)
 {
     const int right = EndBefore(cols, ColCount(), FCols.LineWidth);
     const int bottom = EndBefore(rows, RowCount(), FRows.LineWidth);
@@ -71,16 +99,17 @@ void TStringGrid::PaintGround(const std::vector<Span>& cols, const std::vector<S
                                 const QColor& color) {
         for (const Span& col : cols) {
             if (Has(vertical) && col.Start >= part.Left && col.Start < part.Right)
-                FillRect(*FCanvas, {col.End, part.Top, col.End + FCols.LineWidth, part.Bottom}, color);
+                fillLine({col.End, part.Top, col.End + FCols.LineWidth, part.Bottom}, Qt::Vertical, color);
         }
         for (const Span& row : rows) {
             if (Has(horizontal) && row.Start >= part.Top && row.Start < part.Bottom)
-                FillRect(*FCanvas, {part.Left, row.End, part.Right, row.End + FRows.LineWidth}, color);
+                fillLine({part.Left, row.End, part.Right, row.End + FRows.LineWidth}, Qt::Horizontal, color);
         }
     };
     paintLines({fixedRight, fixedBottom, right, bottom}, goVertLine, goHorzLine, LineColor);
     for (const TRect& part : {TRect{0, 0, right, fixedBottom}, TRect{0, fixedBottom, fixedRight, bottom}}) {
-        FillRect(*FCanvas, part, FFixedColor);
+        if (faces)
+            FillRect(*FCanvas, part, FFixedColor);
         paintLines(part, goFixedVertLine, goFixedHorzLine, FixedLineColor);
     }
 }
@@ -96,7 +125,7 @@ void TStringGrid::PaintDefault(int col, int row, TRect rect, TGridDrawState stat
 {
     const bool highlighted = state.testFlag(gdSelected) && (Focused() || Has(goDrawFocusSelected));
     if (highlighted)
-        FillRect(*FCanvas, rect, clHighlight);
+        FillRect(*FCanvas, CellBackground(col, row, rect), clHighlight);
     FCanvas->setPen(highlighted ? clHighlightText : clWindowText);
     FCanvas->setFont(font());
     DrawText(*FCanvas, Cells(col, row), rect.Inset(2));

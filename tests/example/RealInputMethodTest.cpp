@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QProcess>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Kivaro;
 
@@ -93,6 +94,37 @@ protected:
         }
         return false;
     }
+};
+
+/// An edit and a grid column of one value type, both open to the input method.
+struct TypedFields : QWidget {
+    TypedFields(TNumericType type, TSNumericType columnType)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(&Edit);
+        layout->addWidget(&Grid);
+        resize(400, 240);
+
+        Edit.SetNumericType(type);
+        Edit.SetfpLength(2);
+        Edit.SetMaxValue(999);
+        Edit.SetMinValue(-999);
+        Edit.SetImeMode(Platform::imHira);
+
+        Grid.SetColCount(2);
+        Grid.SetRowCount(3);
+        TGridColumn& column = Column();
+        column.SetNumericType(columnType);
+        column.SetfpLength(2);
+        column.SetMaxValue(999);
+        column.SetMinValue(-999);
+        column.SetImeMode(Platform::imHira);
+    }
+
+    TGridColumn& Column() const { return *Grid.GridColumns()->Items(1); }
+
+    TSEdit Edit{this};
+    TSDBGrid Grid{this};
 };
 
 } // namespace
@@ -192,6 +224,51 @@ private Q_SLOTS:
         QCOMPARE(commits.Texts, QStringList());
         QCOMPARE(field("Kana")->text(), "ﾔﾏﾀﾞ");
         QCOMPARE(field("Remarks")->text(), "");
+    }
+
+    void signsAndSeparatorsKeepTheirMeaningInHiragana_data()
+    {
+        QTest::addColumn<TNumericType>("type");
+        QTest::addColumn<TSNumericType>("columnType");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("integer") << ntInteger << ntgInteger << "-45"
+                                 << "-45";
+        QTest::newRow("decimal") << ntExtend << ntgExtend << "-12.5"
+                                 << "-12.50";
+        QTest::newRow("date") << ntDateymd << ntgDateymd << "2024/4/5"
+                              << "2024/04/05";
+        QTest::newRow("time") << ntTimehm << ntgTimehm << "12:30"
+                              << "12:30";
+    }
+
+    void signsAndSeparatorsKeepTheirMeaningInHiragana()
+    {
+        QFETCH(TNumericType, type);
+        QFETCH(TSNumericType, columnType);
+        QFETCH(QString, keys);
+        TypedFields form(type, columnType);
+        Clerk clerk(form);
+        const Commits commits;
+
+        clerk.Click(form.Edit);
+        QTRY_COMPARE(QGuiApplication::focusObject(), &form.Edit);
+        QCOMPARE(TurnInputMethodOn(), "");
+        QCOMPARE(Keys({"type", "--delay", "20", "--", keys}), "");
+        QCOMPARE(Keys({"key", "Return"}), "");
+        QTRY_VERIFY_WITH_TIMEOUT(!commits.Texts.isEmpty(), Patience);
+        QCOMPARE(form.Edit.text(), keys);
+        clerk.Click(*form.Grid.viewport(), form.Grid.CellRect(1, 1).ToQRect().center());
+        QTRY_VERIFY(form.Grid.Focused());
+        QTEST(form.Edit.text(), "value");
+
+        QCOMPARE(TurnInputMethodOn(), "");
+        QCOMPARE(Keys({"type", "--delay", "20", "--", keys}), "");
+        QCOMPARE(Keys({"key", "Return"}), "");
+        QTRY_VERIFY_WITH_TIMEOUT(commits.Texts.size() == 2, Patience);
+        QCOMPARE(form.Grid.InplaceEditor()->text(), keys);
+        clerk.Press(Qt::Key_Return);
+        QTEST(form.Grid.Cells(1, 1), "value");
     }
 };
 

@@ -531,34 +531,56 @@ private Q_SLOTS:
         }
     }
 
-    void fullWidthCommitsTurnHalfWidthInTypedColumns_data()
+    void commitsAreTakenAsTheKeysMeant_data()
     {
         QTest::addColumn<TSNumericType>("type");
         QTest::addColumn<QString>("committed");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("beeps");
         QTest::newRow("integer") << ntgInteger << "１２３"
-                                 << "123";
+                                 << "123" << 0;
         QTest::newRow("one digit") << ntgInteger << "５"
-                                   << "5";
+                                   << "5" << 0;
         QTest::newRow("currency") << ntgCurrency << "－１２"
-                                  << "-12";
+                                  << "-12" << 0;
         QTest::newRow("date") << ntgDateymd << "２０１２．４．５"
-                              << "2012/4/5";
+                              << "2012/4/5" << 0;
         QTest::newRow("time") << ntgTimehm << "９：０５"
-                              << "9:05";
+                              << "9:05" << 0;
         QTest::newRow("text") << ntgDontCare << "ＡＢ１"
-                              << "ＡＢ１";
+                              << "ＡＢ１" << 0;
+        // What the minus, slash, full stop and colon keys give in each mode of the input method.
+        QTest::newRow("hiragana minus") << ntgInteger << "−４５"
+                                        << "-45" << 0;
+        QTest::newRow("long vowel as minus") << ntgExtend << "ー１２．５"
+                                             << "-12.5" << 0;
+        QTest::newRow("half-width katakana") << ntgExtend << "ｰ12｡5"
+                                             << "-12.5" << 0;
+        QTest::newRow("hiragana slash") << ntgDateymd << "２０２４・４・５"
+                                        << "2024/4/5" << 0;
+        QTest::newRow("hiragana colon") << ntgTimehm << "１２：３０"
+                                        << "12:30" << 0;
+        // Refused whole, with one beep.
+        QTest::newRow("a point in an integer") << ntgInteger << "１２．５"
+                                               << "" << 1;
+        QTest::newRow("a decimal too many") << ntgExtend << "1.234"
+                                            << "" << 1;
+        QTest::newRow("kanji in a date") << ntgDateymd << "2024年4月5日"
+                                         << "" << 1;
     }
-    void fullWidthCommitsTurnHalfWidthInTypedColumns()
+    void commitsAreTakenAsTheKeysMeant()
     {
         QFETCH(TSNumericType, type);
         QFETCH(QString, committed);
         Sheet s;
         s.Column(3).SetNumericType(type);
+        s.Column(3).SetfpLength(2);
+        s.Column(3).SetMinValue(-999);
         Clerk& clerk = s.Enter(3, 1);
         clerk.Commit(committed);
         QTEST(s.Grid.InplaceEditor()->text(), "typed");
-        QCOMPARE(s.Services.Beeps, 0);
+        QTEST(s.Grid.Cells(3, 1), "typed");
+        QTEST(s.Services.Beeps, "beeps");
     }
 
     void aRequiredFirstCellIsReadyForTyping()
@@ -664,6 +686,38 @@ private Q_SLOTS:
         clerk.Press(Qt::Key_End);
         clerk.Press(Qt::Key_Backspace);
         QCOMPARE(s.Grid.Cells(1, 1), "LONGER TE");
+    }
+
+    void aPasteTakesOneLine_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("beeps");
+        // What the cell shows is what it holds and what is saved.
+        QTest::newRow("tab and line feed") << 1 << "a\tb\nc"
+                                           << "a b" << 0;
+        QTest::newRow("return and line feed") << 1 << "x\r\ny"
+                                              << "x" << 0;
+        QTest::newRow("a number from a sheet") << 2 << "12\r\n"
+                                               << "12" << 0;
+        QTest::newRow("a number it cannot read") << 2 << "1-2"
+                                                 << "" << 1;
+    }
+    void aPasteTakesOneLine()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, pasted);
+        Sheet s;
+        Clerk& clerk = s.Enter(col, 1);
+        clerk.Press(Qt::Key_F2);
+        clerk.Paste(pasted);
+        QTEST(s.Grid.InplaceEditor()->text(), "cell");
+        QTEST(s.Services.Beeps, "beeps");
+        clerk.Type("\n");
+        QCOMPARE(s.Cursor(), QPoint(col + 1, 1));
+        QTEST(s.Grid.Cells(col, 1), "cell");
+        QTEST(s.Grid.CellAs(s.Column(col).Text(), 1)->AsString(), "cell");
     }
 
     void deleteEmptiesARightAlignedCell()

@@ -87,6 +87,14 @@ private Q_SLOTS:
         QCOMPARE(form.a.text(), "1bcde");
     }
 
+    void aPasteTakesOneLine()
+    {
+        ChainForm form;
+        Clerk clerk(form);
+        clerk.Paste("a\tb\nc");
+        QCOMPARE(form.a.text(), "a b");
+    }
+
     void aRightAlignedNumberWorksLikeACalculator()
     {
         ChainForm form;
@@ -309,11 +317,14 @@ private Q_SLOTS:
         clerk.Commit("𠮷田屋A");
         QCOMPARE(form.a.text(), "𠮷田");
         clerk.Type("\n");
+        // A number does without its thousands separator, but not without a character that joins two numbers.
         clerk.Commit("1円２3");
+        QCOMPARE(form.b.text(), "0");
+        clerk.Commit("1，２3");
         QCOMPARE(form.b.text(), "123");
     }
 
-    void fullWidthDigitsAndSignsAreTakenHalfWidth_data()
+    void commitsAreTakenAsTheKeysMeant_data()
     {
         QTest::addColumn<TNumericType>("type");
         QTest::addColumn<QString>("committed");
@@ -328,9 +339,33 @@ private Q_SLOTS:
                               << "9:30";
         QTest::newRow("untyped") << ntDontCare << "１２３"
                                  << "１２３";
+        // What the minus, slash, full stop and colon keys give in each mode of the input method.
+        QTest::newRow("hiragana minus") << ntInteger << "−４５"
+                                        << "-45";
+        QTest::newRow("long vowel as minus") << ntExtend << "ー１２。５"
+                                             << "-12.5";
+        QTest::newRow("half-width katakana") << ntExtend << "ｰ12｡5"
+                                             << "-12.5";
+        QTest::newRow("hiragana slash") << ntDateymd << "２０２４・４・５"
+                                        << "2024/4/5";
+        QTest::newRow("half-width middle dot") << ntDateymd << "2024･4･5"
+                                               << "2024/4/5";
+        QTest::newRow("hiragana colon") << ntTimehm << "１２：３０"
+                                        << "12:30";
+        QTest::newRow("untyped signs") << ntDontCare << "ー・。"
+                                       << "ー・。";
+        // Refused whole.
+        QTest::newRow("a point in an integer") << ntInteger << "１２．５"
+                                               << "";
+        QTest::newRow("a sign inside") << ntExtend << "１−２"
+                                       << "";
+        QTest::newRow("too long") << ntInteger << "１２３４"
+                                  << "";
+        QTest::newRow("kanji in a date") << ntDateymd << "2024年4月5日"
+                                         << "";
     }
 
-    void fullWidthDigitsAndSignsAreTakenHalfWidth()
+    void commitsAreTakenAsTheKeysMeant()
     {
         QFETCH(TNumericType, type);
         QFETCH(QString, committed);
@@ -341,6 +376,55 @@ private Q_SLOTS:
         clerk.Compose(committed);
         clerk.Commit(committed);
         QTEST(form.a.text(), "text");
+    }
+
+    void aPasteIsTypedIntoANumber_data()
+    {
+        QTest::addColumn<Clerk::PasteBy>("door");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("events");
+        const QList<std::pair<const char*, Clerk::PasteBy>> doors{
+            {"Ctrl+V", Clerk::PasteBy::ControlV},
+            {"Shift+Insert", Clerk::PasteBy::ShiftInsert},
+            {"menu", Clerk::PasteBy::ContextMenu}};
+        for (const auto& [name, door] : doors) {
+            // In the place of the "0" that stands for the empty value, as a typed sign would be.
+            QTest::addRow("a sign, by %s", name) << door << "-5"
+                                                 << "-5"
+                                                 << "-5"
+                                                 << "b modified, b exit, c enter, b move 39";
+            QTest::addRow("one line, by %s", name) << door << "１２\r\n3"
+                                                   << "12"
+                                                   << "12"
+                                                   << "b modified, b exit, c enter, b move 39";
+            // Refused at once, and not emptied on the way out.
+            QTest::addRow("a sign inside, by %s", name) << door << "1-2"
+                                                        << "0"
+                                                        << ""
+                                                        << "b exit, c enter, b move 39";
+        }
+    }
+
+    void aPasteIsTypedIntoANumber()
+    {
+        QFETCH(Clerk::PasteBy, door);
+        QFETCH(QString, pasted);
+        ChainForm form;
+        MakeNumeric(form.b, ntInteger, 999);
+        form.b.SetMinValue(-999);
+        Clerk clerk(form);
+        clerk.Click(form.b, {form.b.width() - 4, form.b.height() / 2});
+        QCOMPARE(form.b.text(), "0");
+        QCOMPARE(form.b.cursorPosition(), 1);
+
+        clerk.Paste(pasted, door);
+        QTEST(form.b.text(), "shown");
+        form.Events();
+        clerk.Type("\n");
+        QTEST(form.b.text(), "left");
+        QTEST(form.Events(), "events");
     }
 
     void aClosedInputMethodStaysOut()

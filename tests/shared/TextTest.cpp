@@ -50,6 +50,26 @@ private Q_SLOTS:
         QCOMPARE(converted, 81);
     }
 
+    void theKeysBehindAnInputMethodsSigns_data()
+    {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("hiragana") << "−４５ ー１２。５ ２０２４・４・５ １２：３０ １、２３４"
+                                  << "-45 -12.5 2024/4/5 12:30 1,234";
+        QTest::newRow("full-width") << "－１２．５ ２０２４／４／５ １，２３４"
+                                    << "-12.5 2024/4/5 1,234";
+        QTest::newRow("half-width katakana") << "ｰ12｡5 2024･4･5 1､234"
+                                             << "-12.5 2024/4/5 1,234";
+        QTest::newRow("no sign") << "ア円"
+                                 << "ｱ円";
+    }
+
+    void theKeysBehindAnInputMethodsSigns()
+    {
+        QFETCH(QString, committed);
+        QTEST(ToKeyCharacters(committed), "keys");
+    }
+
     void splitting_data()
     {
         QTest::addColumn<QString>("text");

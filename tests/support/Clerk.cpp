@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QTest>
 
 Clerk::Clerk(QWidget& form) : FForm(&form)
@@ -68,6 +69,25 @@ void Clerk::Paste(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
     Press(Qt::Key_V, Qt::ControlModifier);
+}
+
+void Clerk::Paste(const QString& text, PasteBy door)
+{
+    QGuiApplication::clipboard()->setText(text);
+    if (door == PasteBy::ControlV) {
+        Press(Qt::Key_V, Qt::ControlModifier);
+    } else if (door == PasteBy::ShiftInsert) {
+        Press(Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        Click(*Focus(), Focus()->rect().center(), Qt::RightButton);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QList<QAction*> actions = menu ? menu->actions() : QList<QAction*>();
+        const auto paste =
+            std::ranges::find_if(actions, [](QAction* a) { return a->text().startsWith("&Paste"); });
+        if (paste == actions.end())
+            qFatal("No context menu with a Paste came up");
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(*paste).center());
+    }
 }
 
 void Clerk::Compose(const QString& preedit)

@@ -20,6 +20,9 @@ public:
     /// As `Type`, but as a fast typist does: each key goes down before the one before it comes up.
     void Roll(const QString& text);
     void Paste(const QString& text);
+    /// The ways to paste; the context menu is the one that a right click on the focus widget opens.
+    enum class PasteBy { ControlV, ShiftInsert, ContextMenu };
+    void Paste(const QString& text, PasteBy door);
 
     /// Shows a text of the input method that is not committed yet.
     void Compose(const QString& preedit);

@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace Kivaro {
 
 /// A grid for typing lines of data, such as those of an order. Each column has a type. A cell is formatted
@@ -299,6 +301,10 @@ protected:
     bool MovesOnRelease(int key, Qt::KeyboardModifiers shift) const override;
     void EditorKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     QString CommittedText(const QString& text) const override;
+    bool EditorHoldsValue() const override { return CurrentColumn().NumericType() != ntgDontCare; }
+    bool EditorMayDrop(char32_t key) const override;
+    void BeginEditorText() override;
+    void EndEditorText(bool refused) override;
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void KeyPress(char32_t& key) override;
     void KeyUp(int& key, Qt::KeyboardModifiers shift) override;
@@ -385,6 +391,8 @@ private:
     bool RefusesDelete();
     void DeleteUp();
     void FilterCharacter(char32_t& key);
+    /// Drops a character with a beep.
+    void RejectKey(char32_t& key);
     bool EditorDiffersFromOldData() const;
 
     // TSDBGridValues.cpp: the accessors by index; a negative `col` is a caption that was not found
@@ -441,6 +449,14 @@ private:
     bool FModifyB = false;
     /// The current cell's text at the last press or release, and the characters typed since.
     QString FKeyBuff;
+    /// While text that arrived whole is typed: the state before it, and the beeps held back, so that the
+    /// text gets one at most.
+    struct TextEntry {
+        QString KeyBuff;
+        bool Modified = false;
+        int Beeps = 0;
+    };
+    std::optional<TextEntry> FTextEntry;
     /// Whether the press of the Return that is held has done the stroke's work.
     bool FReturnIsSpent = false;
     /// The row whose header the pointer is dragging over, or -1.

@@ -54,12 +54,6 @@ bool OpensEditor(int key)
     return key == Qt::Key_F2 || key < Qt::Key_F1 || key > Qt::Key_F12;
 }
 
-void RejectKey(char32_t& key)
-{
-    MessageBeep();
-    key = 0;
-}
-
 } // namespace
 
 bool TSDBGrid::WantsTab(Qt::KeyboardModifiers shift) const
@@ -318,10 +312,43 @@ void TSDBGrid::DeleteUp()
         Q_EMIT OnChanged(this, Col(), Row());
 }
 
-// A clerk who leaves the input method on types full-width digits into a number, a date or a time.
+// A clerk who leaves the input method on types full-width digits and the signs of its mode into a number, a
+// date or a time.
 QString TSDBGrid::CommittedText(const QString& text) const
 {
-    return CurrentColumn().NumericType() == ntgDontCare ? text : ToHalfWidth(text);
+    return EditorHoldsValue() ? ToKeyCharacters(text) : text;
+}
+
+/// Only a number does without a character, the thousands separator that its format puts back.
+bool TSDBGrid::EditorMayDrop(char32_t key) const
+{
+    return CurrentColumn().Format().IsNumeric() && key == U',';
+}
+
+void TSDBGrid::BeginEditorText()
+{
+    FTextEntry = TextEntry{FKeyBuff, FModifyB};
+}
+
+void TSDBGrid::EndEditorText(bool refused)
+{
+    const TextEntry entry = FTextEntry.value_or(TextEntry{FKeyBuff, FModifyB});
+    FTextEntry.reset();
+    if (refused) {
+        FKeyBuff = entry.KeyBuff;
+        FModifyB = entry.Modified;
+    }
+    if (refused || entry.Beeps > 0)
+        MessageBeep();
+}
+
+void TSDBGrid::RejectKey(char32_t& key)
+{
+    key = 0;
+    if (FTextEntry)
+        ++FTextEntry->Beeps;
+    else
+        MessageBeep();
 }
 
 void TSDBGrid::KeyPress(char32_t& key)

@@ -320,15 +320,7 @@ void TCEdit::inputMethodEvent(QInputMethodEvent* event)
 
     const QPointer alive(this);
     const QString before = text();
-    if (commits && NumericType() != ntDontCare) {
-        // An input method that is left on gives full-width digits and signs.
-        QInputMethodEvent halfWidth(event->preeditString(), event->attributes());
-        halfWidth.setCommitString(ToHalfWidth(event->commitString()), event->replacementStart(),
-                                  event->replacementLength());
-        TCustomEdit::inputMethodEvent(&halfWidth);
-    } else {
-        TCustomEdit::inputMethodEvent(event);
-    }
+    TCustomEdit::inputMethodEvent(event);
     if (!entered || !composing)
         return;
     FComposission = true;
@@ -336,6 +328,24 @@ void TCEdit::inputMethodEvent(QInputMethodEvent* event)
     const bool taken = !alive || text() != before || !Focused();
     if (!reading.isEmpty() && taken)
         Guarded([&] { Q_EMIT entered->OnCompositionStr(entered, reading); });
+}
+
+/// A clerk who leaves the input method on types full-width digits and the signs of its mode.
+QString TCEdit::KeysOf(const QString& text) const
+{
+    return HoldsValue() ? ToKeyCharacters(text) : text;
+}
+
+/// Only a number does without a character, the thousands separator that its format puts back.
+bool TCEdit::MayDrop(char32_t key) const
+{
+    return FType.IsNumeric() && key == U',';
+}
+
+void TCEdit::EndText(bool refused)
+{
+    if (refused)
+        FZeroForEmpty = FZeroBeforeText;
 }
 
 } // namespace Kivaro

@@ -246,6 +246,11 @@ protected:
     bool Dispatch(QEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    QString KeysOf(const QString& text) const override;
+    bool HoldsValue() const override { return NumericType() != ntDontCare; }
+    bool MayDrop(char32_t key) const override;
+    void BeginText() override { FZeroBeforeText = FZeroForEmpty; }
+    void EndText(bool refused) override;
 
 private:
     void Commit(bool isOrigin) override;
@@ -305,6 +310,8 @@ private:
     bool FWritingUncut = false;
     /// The text is a "0" that stands for an empty value while it is edited.
     bool FZeroForEmpty = false;
+    /// `FZeroForEmpty` before text that arrived whole was typed.
+    bool FZeroBeforeText = false;
     /// An exit has begun and has not been accepted.
     bool FExitUnsettled = false;
     /// Entered to be edited, and not only passed through or rested on.

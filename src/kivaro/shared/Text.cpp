@@ -33,6 +33,11 @@ constexpr QStringView HalfWidthSigns = u" \"',\\｡｢｣";
 constexpr QStringView UnconvertedTwins = u"＂＇，＼";
 constexpr char16_t FullWidthOffset = 0xFEE0;
 
+// What an input method gives for the keys "-", "/", "." and "," where the half-width form is not the key's
+// own character: in hiragana mode the minus is "−" or "ー" and the slash "・", in half-width katakana "ｰ".
+constexpr QStringView SignsOfKeys = u"−ｰ・･｡，､";
+constexpr QStringView KeysOfSigns = u"--//.,,";
+
 QChar HalfWidthKana(char16_t kana)
 {
     return QChar(static_cast<char16_t>(FirstHalfWidthKatakana + Katakana.indexOf(QChar(kana))));
@@ -123,6 +128,16 @@ QString ToHalfWidth(QStringView text)
     QString result;
     for (const QChar unit : text)
         AppendHalfWidth(result, unit);
+    return result;
+}
+
+QString ToKeyCharacters(QStringView text)
+{
+    QString result = ToHalfWidth(text);
+    for (QChar& unit : result) {
+        if (const qsizetype sign = SignsOfKeys.indexOf(unit); sign >= 0)
+            unit = KeysOfSigns[sign];
+    }
     return result;
 }
 

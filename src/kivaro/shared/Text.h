@@ -52,6 +52,11 @@ KIVARO_EXPORT QString CutToHalfWidth(QStringView text, int width);
 /// Turns full-width letters, digits, signs and katakana into their half-width forms.
 KIVARO_EXPORT QString ToHalfWidth(QStringView text);
 
+/// What a text from an input method stands for in a number, a date or a time: the half-width form of each
+/// character, and for the signs that the input method gives for the minus, slash, full stop and comma keys
+/// in its other modes ("−", "ー", "・", "。", "，" and their half-width forms), the keys' own characters.
+KIVARO_EXPORT QString ToKeyCharacters(QStringView text);
+
 /// Splits `text` at the one-character `separator` into `list` and returns the number of items, which is
 /// at least one. Separators between double quotes do not split, and the quotes are dropped. An ordinary
 /// character right after a closing quote starts the item afresh.

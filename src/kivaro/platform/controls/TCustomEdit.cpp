@@ -5,12 +5,18 @@
 #include <kivaro/platform/controls/InputMethod.h>
 #include <kivaro/platform/controls/Selection.h>
 #include <kivaro/platform/controls/WidgetColors.h>
+#include <kivaro/platform/conversions/Strings.h>
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace Kivaro::Platform {
@@ -142,6 +148,51 @@ void TCustomEdit::changeEvent(QEvent* event)
         ApplyImeMode(*this, FImeMode, !isReadOnly());
 }
 
+void TCustomEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Paste) || isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    Paste(QClipboard::Clipboard);
+    event->accept();
+}
+
+void TCustomEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Where the system has a selection, the middle button pastes it.
+    const bool pastes = event->button() == Qt::MiddleButton && !isReadOnly();
+    if (!pastes || !QGuiApplication::clipboard()->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    deselect();
+    Paste(QClipboard::Selection);
+    event->accept();
+}
+
+void TCustomEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    // Qt's menu names no action; the one that pastes is the one connected to `paste`, by its signature.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void TCustomEdit::Paste(QClipboard::Mode mode)
+{
+    const QString line = OneLine(QGuiApplication::clipboard()->text(mode));
+    if (HoldsValue())
+        Guarded([&] { TypeText(line); });
+    else if (!line.isEmpty() || hasSelectedText())
+        insert(line);
+}
+
 QVariant TCustomEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     // QLineEdit tells whether it takes compositions by itself, not by its attribute.
@@ -162,7 +213,7 @@ void TCustomEdit::inputMethodEvent(QInputMethodEvent* event)
     ShowComposition(&endOfComposition);
 
     bool stayed = false;
-    Guarded([&] { stayed = TypeCommitted(event->commitString()); });
+    Guarded([&] { stayed = TypeText(event->commitString()); });
 
     if (stayed && !event->preeditString().isEmpty()) {
         QInputMethodEvent rest(event->preeditString(), event->attributes());
@@ -177,34 +228,108 @@ void TCustomEdit::ShowComposition(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(event);
 }
 
-/// Types a commit as keys would type it. Returns false when a character has moved the focus on.
-bool TCustomEdit::TypeCommitted(const QString& committed)
+namespace {
+
+/// A key that text arriving whole stands for, and the code point of that text that it comes from.
+struct ArrivedKey {
+    char32_t Character;
+    /// Where the rest of the text starts, with and without the code point.
+    qsizetype From;
+    qsizetype After;
+};
+
+/// The keys of `arrived`, each code point's keys as `keysOf` gives them.
+QList<ArrivedKey> SplitIntoKeys(const QString& arrived, const std::function<QString(const QString&)>& keysOf)
+{
+    QList<ArrivedKey> keys;
+    for (qsizetype at = 0; at < arrived.size();) {
+        const qsizetype after = at + (arrived[at].isHighSurrogate() && at + 1 < arrived.size() ? 2 : 1);
+        const QList<uint> characters = keysOf(arrived.sliced(at, after - at)).toUcs4();
+        // A code point of several keys is passed on whole or not at all.
+        for (qsizetype i = 0; i < characters.size(); ++i)
+            keys.append({characters[i], i == 0 ? at : after, after});
+        at = after;
+    }
+    return keys;
+}
+
+/// The edit as text that arrived whole found it, so that a refusal can put it back.
+struct EditState {
+    QString Text;
+    int Anchor = 0;
+    int Caret = 0;
+
+    static EditState Of(const QLineEdit& edit)
+    {
+        const int caret = edit.cursorPosition();
+        const bool fromStart = !edit.hasSelectedText() || caret > edit.selectionStart();
+        return {edit.text(), fromStart ? SelectionStartOf(edit) : edit.selectionEnd(), caret};
+    }
+
+    void Restore(QLineEdit& edit) const
+    {
+        if (edit.text() != Text)
+            edit.setText(Text);
+        edit.setSelection(Anchor, Caret - Anchor);
+    }
+};
+
+} // namespace
+
+/// Types text that arrives whole as keys would type it. Returns false when a character has moved the focus
+/// on, and the rest of the text with it.
+bool TCustomEdit::TypeText(const QString& arrived)
 {
     const QPointer alive(this);
     const bool hadFocus = Focused();
-    for (qsizetype at = 0; at < committed.size();) {
-        const qsizetype width = committed[at].isHighSurrogate() && at + 1 < committed.size() ? 2 : 1;
-        char32_t character = QStringView(committed).sliced(at, width).toUcs4().front();
+    const EditState before = EditState::Of(*this);
+    const bool wasModified = FModified;
+    BeginText();
+    // A value takes the place of the selection as a whole; a sign would go in front of it.
+    if (HoldsValue() && hasSelectedText())
+        del();
+
+    const QList<ArrivedKey> keys =
+        SplitIntoKeys(arrived, [this](const QString& text) { return KeysOf(text); });
+    const auto mayDrop = [this](const ArrivedKey& key) { return !HoldsValue() || MayDrop(key.Character); };
+    bool refused = false;
+    for (auto key = keys.begin(); key != keys.end() && !refused; ++key) {
+        char32_t character = key->Character;
         KeyPress(character);
-        if (!alive || Focused() != hadFocus) {
+        if (!alive)
+            return false;
+        if (Focused() != hadFocus) {
+            EndText(false);
             // `KeyPress` leaves a character that it moved on without taking.
             const bool taken = character == 0;
-            if (alive && hadFocus)
-                PassOn(committed.sliced(taken ? at + width : at), taken);
+            if (hadFocus)
+                PassOn(arrived.sliced(taken ? key->After : key->From), taken);
             return false;
         }
-        at += width;
-        if (character == 0)
-            continue;
-
-        const QString before = hasSelectedText() ? QString() : text();
-        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
-        DefaultHandler(&typed);
-        // The text is full. A narrower character further on must not slip in behind the gap.
-        if (text() == before)
+        if (character == 0) {
+            refused = !mayDrop(*key);
+        } else if (!TypeCharacter(character)) {
+            // The text is full. A narrower character further on must not slip in behind the gap.
+            refused = !std::all_of(key, keys.end(), mayDrop);
             break;
+        }
     }
+
+    if (refused) {
+        before.Restore(*this);
+        FModified = wasModified;
+    }
+    EndText(refused);
     return true;
+}
+
+/// Types a character that `KeyPress` has let through. Returns false when there was no room for it.
+bool TCustomEdit::TypeCharacter(char32_t character)
+{
+    const QString before = hasSelectedText() ? QString() : text();
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
+    DefaultHandler(&typed);
+    return text() != before;
 }
 
 namespace {

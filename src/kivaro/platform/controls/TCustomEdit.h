@@ -4,6 +4,7 @@
 #include <kivaro/platform/controls/InputMethod.h>
 #include <kivaro/platform/controls/WinControl.h>
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace Kivaro::Platform {
@@ -11,6 +12,9 @@ namespace Kivaro::Platform {
 /// A QLineEdit that follows the key and focus protocol of WinControl. What an input method commits goes
 /// through `KeyPress` like typed characters; text that is still being composed is left alone. When a
 /// character moves the focus on, the rest of the commit goes on to the widget that has it now.
+///
+/// A paste, by keys or by the context menu, takes the first line of the clipboard's text, with each tab as
+/// a blank. An edit that `HoldsValue` types it as it types a commit.
 ///
 /// It publishes no properties, so that a descendant decides the order in which they are stored.
 class KIVARO_EXPORT TCustomEdit : public WinControlOn<QLineEdit>
@@ -67,11 +71,27 @@ protected:
     /// Runs after `MaxLength` has changed.
     virtual void DoSetMaxLength(int /*value*/) {}
 
+    /// Text that arrives whole, a commit of the input method or a paste, is typed as these keys.
+    virtual QString KeysOf(const QString& text) const { return text; }
+    /// Whether the edit holds a number, a date or a time. It then takes text that arrives whole entirely or
+    /// not at all: when `KeyPress` drops a character that `MayDrop` does not allow, or the text does not
+    /// fit, the edit is put back as it was.
+    virtual bool HoldsValue() const { return false; }
+    /// Whether text that arrives whole means the same without this character.
+    virtual bool MayDrop(char32_t /*key*/) const { return true; }
+    /// Text that arrives whole is typed between the two. When it has been `refused`, the edit has put its
+    /// text back, and the control puts back what else it keeps.
+    virtual void BeginText() {}
+    virtual void EndText(bool /*refused*/) {}
+
     void FocusArrived(bool byMouse) override;
     bool DefaultHandler(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     using QLineEdit::inputMethodQuery;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -80,7 +100,9 @@ private:
     void TextChanged();
     void ReportChange(bool byUser);
     void ShowComposition(QInputMethodEvent* event);
-    bool TypeCommitted(const QString& committed);
+    void Paste(QClipboard::Mode mode);
+    bool TypeText(const QString& arrived);
+    bool TypeCharacter(char32_t character);
     void PassOn(const QString& rest, bool tookOne);
 
     Composition FComposition;

@@ -35,6 +35,16 @@ inline bool IsBlank(QStringView text)
     return TrimmedRightView(text).isEmpty();
 }
 
+/// What a one-line field takes of a text: its first line, with each tab as a blank.
+inline QString OneLine(QStringView text)
+{
+    const qsizetype end =
+        std::ranges::find_if(text, [](QChar c) { return c == u'\n' || c == u'\r'; }) - text.begin();
+    QString line = text.first(end).toString();
+    line.replace(u'\t', u' ');
+    return line;
+}
+
 /// Whether `text` is "0x" followed by nothing but hexadecimal digits, if by anything.
 inline bool IsBinaryText(QStringView text)
 {

@@ -3,7 +3,6 @@
 #include <kivaro/platform/grid/TStringGrid.h>
 
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 
 #include <limits>
 
@@ -25,17 +24,32 @@ QVariant TInplaceEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     return TCustomEdit::inputMethodQuery(query);
 }
 
-void TInplaceEdit::inputMethodEvent(QInputMethodEvent* event)
+QString TInplaceEdit::KeysOf(const QString& text) const
 {
-    const QString taken = FGrid.CommittedText(event->commitString());
-    if (taken == event->commitString()) {
-        TCustomEdit::inputMethodEvent(event);
-        return;
-    }
-    QInputMethodEvent converted(event->preeditString(), event->attributes());
-    converted.setCommitString(taken, event->replacementStart(), event->replacementLength());
-    TCustomEdit::inputMethodEvent(&converted);
-    event->setAccepted(converted.isAccepted());
+    return FGrid.CommittedText(text);
+}
+
+bool TInplaceEdit::HoldsValue() const
+{
+    return FGrid.EditorHoldsValue();
+}
+
+bool TInplaceEdit::MayDrop(char32_t key) const
+{
+    return FGrid.EditorMayDrop(key);
+}
+
+void TInplaceEdit::BeginText()
+{
+    FGrid.BeginEditorText();
+}
+
+void TInplaceEdit::EndText(bool refused)
+{
+    // The text that the editor has put back is no change by the user, so the cell would keep the rest.
+    if (refused)
+        FGrid.SetCells(FGrid.Col(), FGrid.Row(), text());
+    FGrid.EndEditorText(refused);
 }
 
 bool TInplaceEdit::IsForGrid(int key, Qt::KeyboardModifiers shift) const

@@ -35,7 +35,11 @@ protected:
     /// The grid decides what is selected.
     void FocusArrived(bool /*byMouse*/) override {}
     void focusOutEvent(QFocusEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
+    QString KeysOf(const QString& text) const override;
+    bool HoldsValue() const override;
+    bool MayDrop(char32_t key) const override;
+    void BeginText() override;
+    void EndText(bool refused) override;
 
 private:
     friend class TStringGrid;

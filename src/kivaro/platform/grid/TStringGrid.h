@@ -180,8 +180,14 @@ protected:
     virtual void SetEditText(int col, int row, const QString& value);
     /// `KeyDown` for a key that the editor keeps to itself.
     virtual void EditorKeyDown(int& key, Qt::KeyboardModifiers shift);
-    /// What the editor makes of the text that an input method commits, before it is typed.
+    /// What the editor makes of text that arrives whole, a commit of the input method or a paste, before
+    /// it is typed. See TCustomEdit for these four.
     virtual QString CommittedText(const QString& text) const { return text; }
+    virtual bool EditorHoldsValue() const { return false; }
+    virtual bool EditorMayDrop(char32_t /*key*/) const { return true; }
+    virtual void BeginEditorText() {}
+    /// The editor has put its text back, and the cell has it again.
+    virtual void EndEditorText(bool /*refused*/) {}
     /// The text of a cell has changed, or with `AllColumns` any text from `row` downwards.
     virtual void CellsChanged(int col, int row) = 0;
     virtual void SizeChanged(int oldColCount, int oldRowCount) = 0;

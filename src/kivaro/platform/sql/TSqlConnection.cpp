@@ -99,9 +99,6 @@ void TSqlConnection::Rollback()
         throw ErrorOf(error);
 }
 
-/// Whether the connection to the server is gone. Qt's own driver for PostgreSQL then reads as closed.
-/// ODBC's driver for it keeps the connection open, and fails every later statement with its number for a
-/// lost connection.
 /// Closes a connection that the server has dropped, also when the driver knows that already.
 void TSqlConnection::Forget()
 {

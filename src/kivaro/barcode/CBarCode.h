@@ -1,5 +1,6 @@
 #pragma once
 
+/// \file
 /// QR codes and twelve barcode symbologies: the two image components, and their encoders for use without
 /// a widget.
 

@@ -6,6 +6,7 @@
 #include <kivaro/binding/logic/SqlText.h>
 #include <kivaro/shared/PFault.h>
 
+/// \file
 /// The binding of a form to a database table. Start with TDBFrontEnd.h.
 namespace Kivaro::DBFrontEnd {
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+/// \file
 /// Drive paths spelt as they are stored on disk, and the temporary folder in that form.
 ///
 ///     LongFileName("c:\\HOME\\data\\ORDERS.CSV");  // c:\home\Data\orders.csv

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 
+/// \file
 /// The looks of a disabled glyph. In both, `transparentColor` may be invalid, and the result's background
 /// is clear if `image` has an alpha channel and `clBtnFace` if not.
 namespace Kivaro {

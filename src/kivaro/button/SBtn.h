@@ -2,6 +2,7 @@
 
 #include <kivaro/button/TSBtn.h>
 
+/// \file
 /// The speed button, `TSBtn`.
 namespace Kivaro::SBtn {
 

@@ -7,6 +7,7 @@
 #include <kivaro/decor/TTextureLabel.h>
 #include <kivaro/decor/TTexturePanel.h>
 
+/// \file
 /// The labels, the textured panel and the shape.
 namespace Kivaro::KvStdCtrls {
 

@@ -5,6 +5,7 @@
 
 #include <QList>
 
+/// \file
 /// The geometry of the figures of `TKvShape`.
 namespace Kivaro {
 

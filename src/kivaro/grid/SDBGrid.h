@@ -5,6 +5,7 @@
 #include <kivaro/grid/TGridColumns.h>
 #include <kivaro/grid/TSDBGrid.h>
 
+/// \file
 /// The data-entry grid with its columns and its cell cursor. Start reading at TSDBGrid.h.
 namespace Kivaro::SDBGrid {
 

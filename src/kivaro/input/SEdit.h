@@ -1,5 +1,6 @@
 #pragma once
 
+/// \file
 /// The typed edit TSEdit, the combo box TSComboBox, and the routines that work on all of them in a form.
 
 #include <kivaro/input/MoveChains.h>

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QStringList>
 
+/// \file
 /// What the designer has to know about the components beyond what their meta-objects say.
 namespace Kivaro::Package {
 

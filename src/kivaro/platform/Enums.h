@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+/// \file
 /// The thin layer over Qt that the components stand on.
 ///
 /// The meta-object of a namespace has to come from one header, so every enumeration of the layer that

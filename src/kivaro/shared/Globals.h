@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+/// \file
 /// State that the edits and grids of a process share. Only the GUI thread touches it.
 namespace Kivaro {
 

@@ -5,6 +5,7 @@
 #include <QFlags>
 #include <QObject>
 
+/// \file
 /// The vocabulary that the edits, the grid and the button share.
 ///
 /// The meta-object of a namespace has to come from one header, so every enumeration of this namespace

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+/// \file
 /// What an edit or a grid column tells the user about a limit that it cannot take.
 namespace Kivaro {
 

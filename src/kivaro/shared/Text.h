@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+/// \file
 /// Counting, cutting and splitting of UTF-16 text. Nothing here cuts a surrogate pair in two.
 namespace Kivaro {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+/// \file
 /// What the calculators have in common.
 namespace Kivaro::Bars {
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+/// \file
 /// Where the bars, texts and frame of an upright barcode lie, in pixels.
 namespace Kivaro::Bars {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+/// \file
 /// The calculators of the twelve symbologies. They turn a caption in code page 932 into a pattern and need
 /// neither Qt nor a widget:
 ///

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+/// \file
 /// The four ways in which a QR code packs characters into bits.
 namespace Kivaro::QR {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+/// \file
 /// The constants of QR Code Model 2 (ISO/IEC 18004). Wherever an array has four entries, they belong to
 /// the error correction levels L, M, Q and H. What follows from a formula is computed by the compiler.
 namespace Kivaro {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+/// \file
 /// The error correction of QR codes: arithmetic in GF(256) modulo x^8 + x^4 + x^3 + x^2 + 1.
 namespace Kivaro {
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+/// \file
 /// A field whose text is spread over several controls, such as the three boxes of a telephone number.
 namespace Kivaro::Binding {
 

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+/// \file
 /// The layout of statements for a human reader. Widths are in half-width units, so that columns line up in
 /// a fixed-pitch Japanese font.
 namespace Kivaro {

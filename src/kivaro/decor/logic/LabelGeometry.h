@@ -9,6 +9,7 @@
 
 #include <functional>
 
+/// \file
 /// Where the labels put their text.
 namespace Kivaro::LabelGeometry {
 

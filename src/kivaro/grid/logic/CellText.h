@@ -5,6 +5,7 @@
 
 #include <QString>
 
+/// \file
 /// Numbers as the grid's cells hold them. Thousands separators are ignored wherever they stand, and a
 /// text that is no number counts as 0.
 namespace Kivaro::SDBGrid {

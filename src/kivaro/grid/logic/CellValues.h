@@ -3,6 +3,7 @@
 #include <kivaro/grid/logic/ColumnFormat.h>
 #include <kivaro/grid/logic/EraTable.h>
 
+/// \file
 /// Between the text of a cell and its value, by the rules of its column.
 namespace Kivaro::SDBGrid {
 

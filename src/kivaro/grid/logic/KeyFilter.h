@@ -2,6 +2,7 @@
 
 #include <kivaro/grid/logic/ColumnFormat.h>
 
+/// \file
 /// Which characters a column lets the user type.
 namespace Kivaro::SDBGrid {
 

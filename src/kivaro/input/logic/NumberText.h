@@ -4,6 +4,7 @@
 
 #include <QString>
 
+/// \file
 /// The three forms of a number in an edit: as shown ("1,234.50"), as edited ("1234.5") and as a value.
 namespace Kivaro::SEdit {
 

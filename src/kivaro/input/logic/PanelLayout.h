@@ -5,6 +5,7 @@
 
 #include <optional>
 
+/// \file
 /// How an edit or combo box places itself in a panel and fits the panel around itself. The two directions
 /// do not depend on each other, so everything here is about one of them.
 namespace Kivaro::SEdit {

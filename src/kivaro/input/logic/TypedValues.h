@@ -6,6 +6,7 @@
 
 #include <optional>
 
+/// \file
 /// Between the text of an edit and the numbers, dates and strings that a program exchanges with it.
 namespace Kivaro::SEdit {
 

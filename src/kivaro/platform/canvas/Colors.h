@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+/// \file
 /// Named colours. The system colours form one light scheme, whatever the desktop's theme.
 namespace Kivaro::Platform {
 

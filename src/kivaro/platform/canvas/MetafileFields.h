@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+/// \file
 /// What the two metafile formats have in common.
 namespace Kivaro::Platform::Metafile {
 

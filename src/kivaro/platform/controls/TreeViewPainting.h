@@ -2,6 +2,7 @@
 
 #include <QStyledItemDelegate>
 
+/// \file
 /// How a TCustomTreeView looks. For the tree's own use.
 namespace Kivaro::Platform {
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+/// \file
 /// The 8-bit form of a text. It is always code page 932 (Shift-JIS), whatever the process's locale.
 namespace Kivaro::Platform {
 

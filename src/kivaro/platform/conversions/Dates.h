@@ -7,6 +7,7 @@
 
 #include <optional>
 
+/// \file
 /// Dates and times as numbers, and as texts of the form "2012/04/05 13:05:09.123" in every locale.
 namespace Kivaro::Platform {
 

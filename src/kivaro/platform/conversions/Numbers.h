@@ -4,6 +4,7 @@
 
 #include <QString>
 
+/// \file
 /// Numbers to text and back, always with "." and "," whatever the locale of the process.
 ///
 /// A `Decimal` argument takes an integer, a floating-point value or a `Currency`, and loses no digit of it.

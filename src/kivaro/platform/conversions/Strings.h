@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+/// \file
 /// Small questions about a text. Trimming takes blanks and control characters: unlike `QString::trimmed`, it
 /// leaves the full-width space alone, which is part of a Japanese text like any other character.
 namespace Kivaro::Platform {

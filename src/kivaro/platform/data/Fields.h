@@ -4,6 +4,7 @@
 
 #include <memory>
 
+/// \file
 /// The classes of field, each for a family of data types.
 namespace Kivaro::Platform {
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+/// \file
 /// The drive letters that the mounts had in earlier runs, kept in a small file of the user's configuration.
 namespace Kivaro::Platform {
 

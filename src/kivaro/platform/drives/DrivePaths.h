@@ -2,6 +2,7 @@
 
 #include <kivaro/platform/drives/MountTable.h>
 
+/// \file
 /// Conversions between the drive paths that the components speak and the local paths that Qt opens.
 ///
 ///     QFile file(Platform::ToLocalPath(tree->Directory() + tree->FileName()));

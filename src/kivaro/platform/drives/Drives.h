@@ -4,6 +4,7 @@
 
 #include <functional>
 
+/// \file
 /// Drive letters for the machine's mounts. "/" is C:.
 ///
 /// A mount keeps its letter from one run of the application to the next, and every application of the user

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+/// \file
 /// File names as they appear in drive paths.
 ///
 /// On disk a name is any run of bytes. In a drive path, a backslash of the name is written as its

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+/// \file
 /// The network as a tree: domains hold servers, and servers hold shares. By default it consists of the SMB
 /// shares that are mounted on this machine.
 namespace Kivaro::Platform {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+/// \file
 /// What SQLite and PostgreSQL do not know of SQL Server's dialect, said their way. Literals and comments are
 /// left alone.
 namespace Kivaro::Platform {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+/// \file
 /// The arithmetic of `SmoothResample`.
 namespace Kivaro {
 

@@ -11,10 +11,12 @@ namespace Kivaro {
 
 /// Shows a text as a barcode, with its human-readable line, two guide texts and a frame.
 ///
-///     auto* barcode = new TCBarImage(form);
-///     barcode->SetAutoFit(true);
-///     barcode->SetBarType(TCBarImage::btJAN);
-///     barcode->SetCaption("490123456789"); // Symbol() is now 4901234567894
+/// ```cpp
+/// auto* barcode = new TCBarImage(form);
+/// barcode->SetAutoFit(true);
+/// barcode->SetBarType(TCBarImage::btJAN);
+/// barcode->SetCaption("490123456789"); // Symbol() is now 4901234567894
+/// ```
 ///
 /// Each setter draws at once. A caption that does not fit the symbology leaves the *previous* picture in
 /// place; `Symbol` is then empty. Texts are kept in code page 932, where a character that it lacks becomes

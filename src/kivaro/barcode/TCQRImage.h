@@ -10,9 +10,11 @@ namespace Kivaro {
 
 /// Shows a text as a QR code: black on white with its quiet zone, in the middle of the control.
 ///
-///     auto* code = new TCQRImage(form);
-///     code->SetCellSize(3);
-///     code->SetCaption("受注 No.1024");
+/// ```cpp
+/// auto* code = new TCQRImage(form);
+/// code->SetCellSize(3);
+/// code->SetCaption("受注 No.1024");
+/// ```
 ///
 /// The text is encoded in code page 932, where a character that it lacks becomes "?". Each setter encodes
 /// at once. A text that cannot be encoded turns the picture white; `Encode` tells when that happened.

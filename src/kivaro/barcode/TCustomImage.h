@@ -7,7 +7,9 @@ namespace Kivaro {
 
 /// A control that owns a picture and paints it: the base of `TCQRImage` and `TCBarImage`.
 ///
-///     QPainter(&image.Canvas()).drawText(2, 12, "見本");
+/// ```cpp
+/// QPainter(&image.Canvas()).drawText(2, 12, "見本");
+/// ```
 class KIVARO_EXPORT TCustomImage : public Platform::TGraphicControl
 {
     Q_OBJECT

@@ -7,8 +7,11 @@
 /// \file
 /// Drive paths spelt as they are stored on disk, and the temporary folder in that form.
 ///
-///     LongFileName("c:\\HOME\\data\\ORDERS.CSV");  // c:\home\Data\orders.csv
-///     Platform::ToLocalPath(LongTempPath);         // /tmp/
+/// ```cpp
+/// #include <kivaro/platform/drives/DrivePaths.h>
+/// LongFileName("c:\\HOME\\data\\ORDERS.CSV");  // c:\home\Data\orders.csv
+/// Platform::ToLocalPath(LongTempPath);         // /tmp/
+/// ```
 ///
 /// The paths are full ones, beginning with a drive or a share. None of the routines throws for a missing
 /// entry.

@@ -14,16 +14,18 @@ class BoundControls;
 
 /// Binds the controls of a form to the fields of one table. It shows only in the form designer.
 ///
-///     frontEnd->SetTableName("ORDERS");
-///     frontEnd->SetDataSet(order);      // an open query that selects the record
-///     frontEnd->SetQuery(writer);       // a second query, for the statements
-///     frontEnd->SetAutoSetup(true);     // an item for each field
-///     frontEnd->SetKey("NO");
-///     frontEnd->SetExclusiveField("VERSION");
-///     frontEnd->Fetch();
-///     ...
-///     frontEnd->Post();
-///     order->Open();                    // for the new value of the lock field
+/// ```cpp
+/// frontEnd->SetTableName("ORDERS");
+/// frontEnd->SetDataSet(order);      // an open query that selects the record
+/// frontEnd->SetQuery(writer);       // a second query, for the statements
+/// frontEnd->SetAutoSetup(true);     // an item for each field
+/// frontEnd->SetKey("NO");
+/// frontEnd->SetExclusiveField("VERSION");
+/// frontEnd->Fetch();
+/// // ...
+/// frontEnd->Post();
+/// order->Open();                    // for the new value of the lock field
+/// ```
 ///
 /// A TSEdit names its field in `FieldName`, any other control in its tool tip. Several controls that name
 /// one field each hold a piece of it, in the order of their dynamic property `HelpContext`.

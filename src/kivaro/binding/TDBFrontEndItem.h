@@ -17,10 +17,13 @@ class ControlAdapter;
 
 /// Binds one field of a TDBFrontEnd's table to one control, and says how the value maps onto it.
 ///
-///     TDBFrontEndItem* item = frontEnd->Items()->Add();
-///     item->SetFieldName("PAYMENT");
-///     item->SetControl(payment);    // a combo box with the items "現金=1", "振込=2"
-///     item->SetIntegerType(TDBFrontEndItem::itValues);
+/// ```cpp
+/// #include <kivaro/input/SEdit.h>
+/// TDBFrontEndItem* item = frontEnd->Items()->Add();
+/// item->SetFieldName("PAYMENT");
+/// item->SetControl(payment);    // a combo box with the items "現金=1", "振込=2"
+/// item->SetIntegerType(TDBFrontEndItem::itValues);
+/// ```
 class KIVARO_EXPORT TDBFrontEndItem : public Platform::TCollectionItem, public Tags<int>
 {
     Q_OBJECT

@@ -17,10 +17,12 @@ class TActionLink;
 
 /// A button with a gradient face, a glyph, a caption and a small guide text that names its key.
 ///
-///     auto* save = new TSBtn(this);
-///     save->ConditionalCaption("登録(&S)", "F9");
-///     save->SetGlyph(QPixmap(":/save.png"));
-///     connect(save, &TSBtn::OnClick, this, &OrderForm::Save);
+/// ```cpp
+/// auto* save = new TSBtn(this);
+/// save->ConditionalCaption("登録(&S)", "F9");
+/// save->SetGlyph(QPixmap(":/save.png"));
+/// connect(save, &TSBtn::OnClick, this, &OrderForm::Save);
+/// ```
 ///
 /// It never takes the focus, so the edit that the user is in is neither left nor validated by a click.
 /// Buttons with one parent and the same `GroupIndex` stay down in turn.

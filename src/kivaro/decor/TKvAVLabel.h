@@ -8,10 +8,12 @@ namespace Kivaro {
 /// A label that can cast a shadow and spread its characters over its width, as the captions of a
 /// Japanese form are set (均等割り付け). It never sizes itself, and looks the same when disabled.
 ///
-///     auto* label = new TKvAVLabel(form);
-///     label->SetCaption("得意先");
-///     label->SetAVPitch(true);
-///     label->SetLayout(Platform::tlCenter);
+/// ```cpp
+/// auto* label = new TKvAVLabel(form);
+/// label->SetCaption("得意先");
+/// label->SetAVPitch(true);
+/// label->SetLayout(Platform::tlCenter);
+/// ```
 class KIVARO_EXPORT TKvAVLabel : public Platform::TCustomLabel, public Tags<int>
 {
     Q_OBJECT

@@ -7,10 +7,12 @@ namespace Kivaro {
 
 /// A label for headings, with a shadow at any offset and optional smoothing.
 ///
-///     auto* title = new TKvPLabel(form);
-///     title->SetCaption("受注入力");
-///     title->SetShadowColor(Qt::gray);
-///     title->SetLinear(true);
+/// ```cpp
+/// auto* title = new TKvPLabel(form);
+/// title->SetCaption("受注入力");
+/// title->SetShadowColor(Qt::gray);
+/// title->SetLinear(true);
+/// ```
 ///
 /// It knows about glass, that is a window with `Qt::WA_TranslucentBackground`: there its face is either
 /// fully opaque or, when `Transparent`, fully clear.

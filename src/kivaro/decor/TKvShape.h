@@ -11,11 +11,13 @@ namespace Kivaro {
 
 /// Draws one of 26 figures: the rules, boxes and rounded corners of a printed form.
 ///
-///     auto* box = new TKvShape(form);
-///     box->SetShape(TKvShape::stkRoundRect);
-///     box->SetPenColor(Qt::darkGreen);
-///     box->SetBrush(Qt::NoBrush);
-///     box->lower();
+/// ```cpp
+/// auto* box = new TKvShape(form);
+/// box->SetShape(TKvShape::stkRoundRect);
+/// box->SetPenColor(Qt::darkGreen);
+/// box->SetBrush(Qt::NoBrush);
+/// box->lower();
+/// ```
 class KIVARO_EXPORT TKvShape : public Platform::TGraphicControl, public Tags<int>
 {
     Q_OBJECT

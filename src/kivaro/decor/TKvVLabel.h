@@ -7,9 +7,11 @@ namespace Kivaro {
 
 /// A label whose one line of text is turned by a multiple of 90 degrees.
 ///
-///     auto* label = new TKvVLabel(form);
-///     label->SetCaption("明細");
-///     label->SetAngle(TKvVLabel::va90);
+/// ```cpp
+/// auto* label = new TKvVLabel(form);
+/// label->SetCaption("明細");
+/// label->SetAngle(TKvVLabel::va90);
+/// ```
 ///
 /// `Alignment` and `Layout` turn with the text: `taLeftJustify` is the side where it starts, `tlTop` the
 /// side that the tops of its letters face. Of the font only face and size count, so the text is never

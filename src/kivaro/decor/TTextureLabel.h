@@ -46,10 +46,12 @@ private:
 /// A label that sizes itself to its caption, can be tiled with a picture, and passes the focus on when
 /// its accelerator is pressed. `OnMouseEnter` and `OnMouseLeave` tell when the pointer is over it.
 ///
-///     auto* label = new TTextureLabel(form);
-///     label->SetCaption("得意先(&C)");
-///     label->SetFocusControl(customerEdit);
-///     label->SetTexture(QPixmap(":/paper.png"));
+/// ```cpp
+/// auto* label = new TTextureLabel(form);
+/// label->SetCaption("得意先(&C)");
+/// label->SetFocusControl(customerEdit);
+/// label->SetTexture(QPixmap(":/paper.png"));
+/// ```
 class KIVARO_EXPORT TTextureLabel : public TCustomTextureLabel
 {
     Q_OBJECT

@@ -81,10 +81,12 @@ private:
 /// A container with bevels and a caption whose face can be tiled with a picture. Bevels, caption, colours
 /// and `AutoSize` are explained in TCustomPanel.h.
 ///
-///     auto* panel = new TTexturePanel(form);
-///     panel->SetTexture(QPixmap(":/paper.png"));
-///     panel->SetBevelInner(Platform::bvLowered);
-///     panel->setLayout(fields);
+/// ```cpp
+/// auto* panel = new TTexturePanel(form);
+/// panel->SetTexture(QPixmap(":/paper.png"));
+/// panel->SetBevelInner(Platform::bvLowered);
+/// panel->setLayout(fields);
+/// ```
 class KIVARO_EXPORT TTexturePanel : public TTextureCustomPanel
 {
     Q_OBJECT

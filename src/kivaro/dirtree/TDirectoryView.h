@@ -9,13 +9,15 @@ namespace Kivaro {
 /// A tree of the machine's drives, the network's shares and their folders. It reads a folder when the user
 /// opens it, and reports which of the files in `SearchFile` the selected folder holds. It only ever reads.
 ///
-///     auto* tree = new TDirectoryView(this);
-///     tree->SetSearchFile("*.csv;*.txt");
-///     connect(tree, &TDirectoryView::OnFind, this, [](QObject*, const QString& dir, const QString& files) {
-///         qDebug() << files << "in" << Platform::ToLocalPath(dir);
-///     });
-///     tree->SetActive(true);
-///     tree->SetSelected(tree->ExpandDirectory("C:\\home\\data"));
+/// ```cpp
+/// auto* tree = new TDirectoryView(this);
+/// tree->SetSearchFile("*.csv;*.txt");
+/// connect(tree, &TDirectoryView::OnFind, this, [](QObject*, const QString& dir, const QString& files) {
+///     qDebug() << files << "in" << Platform::ToLocalPath(dir);
+/// });
+/// tree->SetActive(true);
+/// tree->SetSelected(tree->ExpandDirectory("C:\\home\\data"));
+/// ```
 ///
 /// Paths are drive paths, in which "/" is `C:\`; see DrivePaths.h. A node's children are made anew each time
 /// it opens, so keep paths and not pointers to nodes.
@@ -146,7 +148,9 @@ namespace DirectoryView {
 /// The kinds of drive that a tree of these drive types lists, so that a local path gets the name under which
 /// that tree shows it:
 ///
-///     tree->ExpandDirectory(Platform::ToDrivePath(path, DirectoryView::DriveKinds(tree->DriveType())));
+/// ```cpp
+/// tree->ExpandDirectory(Platform::ToDrivePath(path, DirectoryView::DriveKinds(tree->DriveType())));
+/// ```
 KIVARO_EXPORT QList<Platform::TDriveKind> DriveKinds(TDirectoryView::TDriveTypes types);
 
 } // namespace DirectoryView

@@ -9,8 +9,11 @@ class TSDBGrid;
 
 /// Reads and writes one cell of a TSDBGrid by value.
 ///
-///     const qint64 quantity = grid->Cell(3, row)->AsInteger();
-///     grid->CellAs("金額", row)->SetAsFloat(quantity * price);
+/// ```cpp
+/// const qint64 quantity = grid->CellAs("数量", row)->AsInteger();
+/// const Platform::Extended price = grid->CellAs("単価", row)->AsFloat();
+/// grid->CellAs("金額", row)->SetAsFloat(quantity * price);
+/// ```
 ///
 /// A grid has only one of these, which each `Cell` and `CellAs` moves. So read a value into a variable
 /// before naming the cell that is to receive it.

@@ -13,11 +13,13 @@ namespace Kivaro {
 
 /// One column of a TSDBGrid: its caption, what its cells may hold, and how they look.
 ///
-///     TGridColumn* price = grid->GridColumns()->Items(3);
-///     price->SetText("単価");
-///     price->SetNumericType(ntgCurrency);
-///     price->SetfpLength(2);
-///     price->SetMinValue(0);
+/// ```cpp
+/// TGridColumn* price = grid->GridColumns()->Items(3);
+/// price->SetText("単価");
+/// price->SetNumericType(ntgCurrency);
+/// price->SetfpLength(2);
+/// price->SetMinValue(0);
+/// ```
 ///
 /// Each of `NumericType`, `fpLength`, `MaxValue`, `MinValue`, `MaxLength` and `CharTypes` adjusts those
 /// after it, so set them in this order. A limit that is not acceptable shows a message box.

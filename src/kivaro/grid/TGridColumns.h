@@ -9,7 +9,9 @@ class TSDBGrid;
 /// The columns of a TSDBGrid, the fixed ones included. Adding or deleting one changes the grid's
 /// `ColCount`, and the other way round. The texts of the cells stay in their places.
 ///
-///     grid->GridColumns()->Add()->SetText("備考");
+/// ```cpp
+/// grid->GridColumns()->Add()->SetText("備考");
+/// ```
 class KIVARO_EXPORT TGridColumns : public Platform::TCollection
 {
     Q_OBJECT

@@ -16,15 +16,19 @@ namespace Kivaro {
 /// A grid for typing lines of data, such as those of an order. Each column has a type. A cell is formatted
 /// and checked as the cursor leaves it, columns without `Stay` are skipped, and rows can append themselves.
 ///
-///     grid->SetColCount(4);
-///     grid->GridColumns()->Items(0)->SetAutoSequence(1);
-///     grid->GridColumns()->Items(1)->SetText("数量");
-///     grid->GridColumns()->Items(1)->SetNumericType(ntgInteger);
-///     grid->SetAutoAppendLine(true);
-///     connect(grid, &TSDBGrid::OnModified, this, [grid](QObject*, int, int row, bool&) {
-///         const qint64 quantity = grid->CellAs("数量", row)->AsInteger();
-///         grid->Cell(3, row)->SetAsInteger(quantity * 120);
-///     });
+/// ```cpp
+/// grid->SetColCount(4);
+/// grid->GridColumns()->Items(0)->SetAutoSequence(1);
+/// grid->GridColumns()->Items(1)->SetText("数量");
+/// grid->GridColumns()->Items(1)->SetNumericType(ntgInteger);
+/// grid->GridColumns()->Items(3)->SetText("金額");
+/// grid->GridColumns()->Items(3)->SetNumericType(ntgInteger);
+/// grid->SetAutoAppendLine(true);
+/// connect(grid, &TSDBGrid::OnModified, this, [this](QObject*, int, int row, bool&) {
+///     const qint64 quantity = grid->CellAs("数量", row)->AsInteger();
+///     grid->Cell(3, row)->SetAsInteger(quantity * 120);
+/// });
+/// ```
 ///
 /// Return and Tab keep what was typed. Esc, the arrows and leaving the grid discard it.
 /// Rows and columns count from 0 and include the fixed ones; a negative `row` means the current row.

@@ -43,7 +43,9 @@ public:
 /// these links, past neighbours that are hidden, disabled or read-only. A neighbour may be any widget that
 /// can hold the focus; one that cannot, such as a label, is passed over as a hidden one is.
 ///
-///     code->SetmvRight(quantity);    // or SetMvChain(form, 8, 8) for all fields at once
+/// ```cpp
+/// code->SetmvRight(quantity);    // or SetMvChain(form, 8, 8) for all fields at once
+/// ```
 class KIVARO_EXPORT ChainedControl
 {
     Q_DISABLE_COPY_MOVE(ChainedControl)

@@ -16,10 +16,12 @@ namespace Kivaro {
 /// text and checks it; an invalid text raises `OnEditError` and keeps the focus. A valid one is committed:
 /// it becomes the `CancelBuff`, which Esc brings back.
 ///
-///     price->SetNumericType(ntCurrency);
-///     price->SetfpLength(2);
-///     price->SetMaxValue(999999);    // a numeric edit needs its limits: both start at 0
-///     price->SetAsFloat(1234.5);     // shows 1,234.50
+/// ```cpp
+/// price->SetNumericType(ntCurrency);
+/// price->SetfpLength(2);
+/// price->SetMaxValue(999999);    // a numeric edit needs its limits: both start at 0
+/// price->SetAsFloat(1234.5);     // shows 1,234.50
+/// ```
 ///
 /// The focus chain is described at ChainedControl, colours and layout at PanelField.
 class KIVARO_EXPORT TCEdit : public Platform::TCustomEdit,

@@ -12,9 +12,11 @@ namespace Kivaro {
 /// Up and Down move the focus, so the list has other keys: Ctrl+Down or Ctrl+Up opens and closes it, and
 /// Shift+Down and Shift+Up step through the items. Choosing an item moves the focus on as Return does.
 ///
-///     payment->SetStyle(Platform::csDropDownList);
-///     payment->addItems({"現金", "振込"});
-///     payment->SetmvRight(remarks);
+/// ```cpp
+/// payment->SetStyle(Platform::csDropDownList);
+/// payment->addItems({"現金", "振込"});
+/// payment->SetmvRight(remarks);
+/// ```
 ///
 /// The focus chain is described at ChainedControl, colours and layout at PanelField.
 class KIVARO_EXPORT TSComboBox : public TCstomComboBox,

@@ -11,7 +11,9 @@ namespace Kivaro::Platform {
 
 /// How the components get the user's attention. An application or a test may replace each service:
 ///
-///     Platform::Services().ShowMessage = [this](const QString& text) { statusBar()->showMessage(text); };
+/// ```cpp
+/// Platform::Services().ShowMessage = [this](const QString& text) { statusBar()->showMessage(text); };
+/// ```
 struct TServices {
     /// By default a modal message box.
     std::function<void(const QString& text)> ShowMessage;

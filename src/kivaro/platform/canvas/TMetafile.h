@@ -17,10 +17,12 @@ namespace Kivaro::Platform {
 
 /// A vector picture of filled rectangles and lines of text, which stays sharp at any size.
 ///
-///     TMetafile picture({100, 40});
-///     picture.FillRect({0, 0, 100, 40}, Qt::white);
-///     picture.TextOut({4, 4}, "4901234", font, Qt::black);
-///     file.write(ToEmf(picture));
+/// ```cpp
+/// TMetafile picture({100, 40});
+/// picture.FillRect({0, 0, 100, 40}, Qt::white);
+/// picture.TextOut({4, 4}, "4901234", font, Qt::black);
+/// file.write(ToEmf(picture));
+/// ```
 class KIVARO_EXPORT TMetafile
 {
 public:

@@ -12,8 +12,11 @@ namespace Kivaro::Platform {
 /// A bitmap, a metafile or nothing. A QVariant converts it to and from a QImage, on which a metafile is
 /// played:
 ///
-///     barcode.Picture().Bitmap().save("label.png");
-///     barcode.property("Picture").value<QImage>().save("label.png");
+/// ```cpp
+/// #include <kivaro/barcode/CBarCode.h>
+/// barcode.Picture().Bitmap().save("label.png");
+/// barcode.property("Picture").value<QImage>().save("label.png");
+/// ```
 class KIVARO_EXPORT TPicture
 {
 public:

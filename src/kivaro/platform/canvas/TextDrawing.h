@@ -11,9 +11,11 @@ class QPainter;
 
 /// Text in whole pixels. It is drawn in the painter's font and pen colour, without a background:
 ///
-///     const TextFormat format{.Alignment = taCenter, .WordBreak = true};
-///     cell.Top += (cell.Height() - MeasureText(painter.font(), text, cell.Width(), format).height()) / 2;
-///     DrawText(painter, text, cell, format);
+/// ```cpp
+/// const TextFormat format{.Alignment = taCenter, .WordBreak = true};
+/// cell.Top += (cell.Height() - MeasureText(painter.font(), text, cell.Width(), format).height()) / 2;
+/// DrawText(painter, text, cell, format);
+/// ```
 namespace Kivaro::Platform {
 
 /// How a text is set in a rectangle. It always starts at the top; CR, LF and CR LF each end a line.

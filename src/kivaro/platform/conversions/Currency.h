@@ -12,9 +12,11 @@ namespace Kivaro::Platform {
 
 /// An amount with exactly four decimals, held as a 64-bit count of ten-thousandths.
 ///
-///     const Currency price = Currency::FromText(u"1234.5").value_or(Currency());
-///     price.Scaled();                 // 12345000
-///     FormatFixed(price, 2, true);    // "1,234.50"
+/// ```cpp
+/// const Currency price = Currency::FromText(u"1234.5").value_or(Currency());
+/// price.Scaled();     // 12345000
+/// price.ToFloat();    // 1234.5
+/// ```
 ///
 /// The named constructors round to four decimals, ties to even, and give nothing for a value beyond
 /// the range of about ±922 trillion.

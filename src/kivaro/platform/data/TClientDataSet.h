@@ -6,13 +6,15 @@ namespace Kivaro::Platform {
 
 /// A dataset that lives in memory, where its records can be added, changed and sorted.
 ///
-///     TClientDataSet goods;
-///     goods.FieldDefs() = {{"CODE", ftString}, {"PRICE", ftCurrency}};
-///     goods.CreateDataSet();
-///     goods.AppendRecord({"A-100", 1980});
-///     goods.Edit();
-///     goods.FieldByName("PRICE")->SetValue(1780);
-///     goods.Post();
+/// ```cpp
+/// TClientDataSet goods;
+/// goods.FieldDefs() = {{"CODE", ftString}, {"PRICE", ftCurrency}};
+/// goods.CreateDataSet();
+/// goods.AppendRecord({"A-100", 1980});
+/// goods.Edit();
+/// goods.FieldByName("PRICE")->SetValue(1780);
+/// goods.Post();
+/// ```
 ///
 /// Moving to another record posts the one being edited.
 class KIVARO_EXPORT TClientDataSet : public TDataSet

@@ -12,8 +12,10 @@ namespace Kivaro::Platform {
 /// Records with typed fields, one of which is the current record. The records come from a query
 /// (sql/TSqlQuery.h) or are made in memory (TClientDataSet.h).
 ///
-///     for (orders.First(); !orders.Eof(); orders.Next())
-///         names << orders.FieldByName("CUSTOMER")->AsString();
+/// ```cpp
+/// for (orders.First(); !orders.Eof(); orders.Next())
+///     names << orders.FieldByName("CUSTOMER")->AsString();
+/// ```
 ///
 /// A stored form refers to a dataset by its `objectName`, so give it a name and the form as parent.
 /// Moving in a closed dataset throws `EDatabaseError`.

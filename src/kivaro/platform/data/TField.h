@@ -20,7 +20,10 @@ public:
 
 /// One field of a dataset's current record. It exists while the dataset is open.
 ///
-///     const Extended total = orders.FieldByName("TOTAL")->AsFloat();
+/// ```cpp
+/// #include <kivaro/platform/data/TDataSet.h>
+/// const Extended total = orders.FieldByName("TOTAL")->AsFloat();
+/// ```
 ///
 /// A null value reads as empty or zero. A reading that makes no sense for the field's class throws
 /// `EDatabaseError`, and a text that is not what was asked for throws `EConvertError`.

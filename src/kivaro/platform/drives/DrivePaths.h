@@ -5,8 +5,11 @@
 /// \file
 /// Conversions between the drive paths that the components speak and the local paths that Qt opens.
 ///
-///     QFile file(Platform::ToLocalPath(tree->Directory() + tree->FileName()));
-///     tree->ExpandDirectory(Platform::ToDrivePath(QDir::homePath()));
+/// ```cpp
+/// #include <kivaro/dirtree/DirectoryView.h>
+/// QFile file(Platform::ToLocalPath(tree->Directory() + tree->FileName()));
+/// tree->ExpandDirectory(Platform::ToDrivePath(QDir::homePath()));
+/// ```
 ///
 /// Both keep a closing separator, and neither needs the file to exist.
 namespace Kivaro::Platform {

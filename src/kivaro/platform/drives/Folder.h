@@ -25,8 +25,10 @@ enum TFileAttribute {
 
 /// A folder to search in. One that is missing or unreadable is simply empty. Nothing here ever writes.
 ///
-///     Folder::Root("C:").Child("home").SubFolders(faDirectory);
-///     Folder::At("c:\\HOME\\data").FindFirst("*.csv", faAnyFile);
+/// ```cpp
+/// Folder::Root("C:").Child("home").SubFolders(faDirectory);
+/// Folder::At("c:\\HOME\\data").FindFirst("*.csv", faAnyFile);
+/// ```
 ///
 /// Names are written as FileNames.h describes. "." and ".." are never reported.
 class KIVARO_EXPORT Folder

@@ -12,9 +12,11 @@ namespace Kivaro::Platform {
 
 /// A connection to a database, and its transaction. Create one of its two faces, below.
 ///
-///     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE");
-///     database.setDatabaseName("orders.db");
-///     auto* connection = new TADOConnection(database, this);
+/// ```cpp
+/// QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE");
+/// database.setDatabaseName("orders.db");
+/// auto* connection = new TADOConnection(database, this);
+/// ```
 ///
 /// The application configures the `QSqlDatabase`, open or not; no password passes through here. Begin and
 /// end transactions through this object, because Qt cannot tell it of others. Failures throw

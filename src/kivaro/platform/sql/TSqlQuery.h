@@ -10,10 +10,12 @@ namespace Kivaro::Platform {
 
 /// A statement, and the records that it selects. Create one of its two faces, below.
 ///
-///     auto* orders = new TADOQuery(this);
-///     orders->SetConnection(connection);
-///     orders->SQL() = {"select * from ORDERS", "where NO = 7"};
-///     orders->Open();
+/// ```cpp
+/// auto* orders = new TADOQuery(this);
+/// orders->SetConnection(connection);
+/// orders->SQL() = {"select * from ORDERS", "where NO = 7"};
+/// orders->Open();
+/// ```
 ///
 /// Failures throw `EDatabaseError`.
 class KIVARO_EXPORT TSqlQuery : public TDataSet

@@ -353,6 +353,8 @@ private Q_SLOTS:
         Desk second(driver);
         const bool isTime = !lock.startsWith("int");
         first.Database.CreateTable("NOTE varchar(40)", "VER " + lock, isTime ? "now()" : "old.VER + 1");
+        for (Desk* desk : {&first, &second})
+            desk->Database.Run("set time zone 'Asia/Tokyo'");
         first.Database.Run(QString("insert into T (ID, NOTE, VER) values (1, 'as it was', %1)")
                                .arg(isTime ? "'2012-01-06 13:05:09.123456'" : "1"));
         for (Desk* desk : {&first, &second}) {
@@ -360,9 +362,11 @@ private Q_SLOTS:
             desk->Form.Bind();
             desk->Show(1);
         }
-        // Cut to the millisecond, the lock would match nothing, and every save would fail.
+        // Cut to the millisecond, the lock would match nothing, and every save would fail. Qt's own driver
+        // also gives the zone's offset, which ODBC's drops.
         const QString held = first.Item("VER").SQLString();
-        QCOMPARE(held, isTime ? "'2012/01/06 13:05:09.123456'" : "1");
+        const QString zone = driver == "QPSQL" && lock.startsWith("timestamptz") ? "+09" : "";
+        QCOMPARE(held, isTime ? "'2012/01/06 13:05:09.123456" + zone + "'" : "1");
 
         Clerk clerk(first.Form.Form);
         auto* note = qobject_cast<QLineEdit*>(first.Item("NOTE").Control());
@@ -384,6 +388,92 @@ private Q_SLOTS:
         second.Show(1);
         QCOMPARE(FailureOf([&] { second.Form.FrontEnd->Delete(); }), "");
         QCOMPARE(first.Database.Value("select count(*) from T"), "0");
+    }
+
+    void ALockInTheRepeatedHourFindsItsRecord_data()
+    {
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("offset");
+        for (const QString driver : {"QPSQL", "QODBC"}) {
+            // New York's clocks show 01:30 twice that night, first in summer time.
+            for (const QString offset : {"-04", "-05"})
+                QTest::addRow("%s, %s", qPrintable(driver), qPrintable(offset)) << driver << offset;
+        }
+    }
+
+    void ALockInTheRepeatedHourFindsItsRecord()
+    {
+        QFETCH(QString, driver);
+        QFETCH(QString, offset);
+        Desk desk(driver);
+        desk.Database.CreateTable("NOTE varchar(40)", "VER timestamptz", "now()");
+        desk.Database.Run("set time zone 'America/New_York'");
+        desk.Database.Run("insert into T (ID, NOTE, VER) values (1, 'as it was', '2026-11-01 01:30:00.5" +
+                          offset + "')");
+        auto* note = desk.Form.Add("NOTE");
+        auto* lock = desk.Form.Add("VER");
+        desk.Form.Bind();
+        desk.Show(1);
+        QCOMPARE(lock->text(), "2026/11/01 01:30:00.500");
+        QCOMPARE(desk.DifferentItems().join(" | "), "");
+
+        note->setText("changed");
+        if (driver == "QODBC" && offset == "-04")
+            QEXPECT_FAIL("", "PostgreSQL's ODBC driver passes a time on without its zone's offset", Abort);
+        QCOMPARE(desk.Post(), "");
+        QCOMPARE(desk.Database.Value("select NOTE from T"), "changed");
+        desk.Database.Run("update T set VER = '2026-11-01 01:30:00.5" + offset + "'");
+        desk.Show(1);
+        QCOMPARE(FailureOf([&] { desk.Form.FrontEnd->Delete(); }), "");
+        QCOMPARE(desk.Database.Value("select count(*) from T"), "0");
+    }
+
+    void MoneyGoesBackAsTheServerWroteIt_data() { AddDrivers(); }
+
+    void MoneyGoesBackAsTheServerWroteIt()
+    {
+        QFETCH(QString, driver);
+        Desk desk(driver);
+        desk.Database.CreateTable("M money");
+        desk.Database.Run("insert into T (ID, M) values (1, 1234.5)");
+        auto* money = desk.Form.Add("M");
+        desk.Form.Bind();
+        desk.Show(1);
+        QCOMPARE(desk.Database.Query.FieldByName("M")->DataType(), ftString);
+        QCOMPARE(money->text(), "$1,234.50");
+        QCOMPARE(desk.DifferentItems().join(" | "), "");
+
+        money->setText("$12.34");
+        QCOMPARE(desk.Post(), "");
+        QCOMPARE(desk.Database.Value("select M::numeric || ' ' || VER from T"), "12.34 2");
+    }
+
+    void InfinityIsRefusedAlikeThroughEitherDriver_data()
+    {
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("value");
+        for (const QString driver : {"QPSQL", "QODBC"}) {
+            for (const QString type : {"timestamp", "timestamptz"}) {
+                for (const QString value : {"infinity", "-infinity"})
+                    QTest::addRow("%s, %s, %s", qPrintable(driver), qPrintable(type), qPrintable(value))
+                        << driver << type << value;
+            }
+        }
+    }
+
+    void InfinityIsRefusedAlikeThroughEitherDriver()
+    {
+        QFETCH(QString, driver);
+        QFETCH(QString, type);
+        QFETCH(QString, value);
+        ServerDatabase database(driver);
+        database.CreateTable("AT " + type);
+        database.Run("insert into T (ID, AT) values (1, '" + value + "'), (2, '9999-12-31 23:59:58.5')");
+        QCOMPARE(FailureOf<Exception>([&] { database.Select("select * from T where ID = 1"); }),
+                 "フィールド 'at' の値 '" + value + "' は日付や時刻として扱えません。");
+        database.Select("select * from T where ID = 2");
+        QCOMPARE(database.Query.FieldByName("AT")->AsString(), "9999/12/31 23:59:58");
     }
 
     void AFailedStatementLeavesNothingHalfWritten_data() { AddDrivers(); }

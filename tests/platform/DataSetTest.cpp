@@ -92,6 +92,38 @@ private Q_SLOTS:
         }
         QCOMPARE(digits.join(' '), "09.122|999 09.123| 09.123|456 09.123|5");
     }
+
+    void ATimeKeepsItsZonesOffset()
+    {
+        TClientDataSet data;
+        data.FieldDefs() = {{"AT", ftDateTime}};
+        data.CreateDataSet();
+        const struct {
+            QString Stored;
+            QString Time;
+            QString Finer;
+            QString Zone;
+        } cases[] = {
+            {"2026-11-01 01:30:00.5-04", "01:30:00.500", "", "-04"},
+            {"2026-11-01 01:30:00-05", "01:30:00.000", "", "-05"},
+            {"2012-01-06 13:05:09.123456+05:30", "13:05:09.123", "456", "+05:30"},
+            {"1900-01-01 00:00:00+00:19:32", "00:00:00.000", "", "+00:19:32"},
+            {"13:05:09+09", "13:05:09.000", "", "+09"},
+            {"2012-01-06 13:05:09", "13:05:09.000", "", ""},
+        };
+        for (const auto& [stored, time, finer, zone] : cases) {
+            data.AppendRecord({stored});
+            const auto* field = static_cast<const TDateTimeField*>(data.Fields(0));
+            QCOMPARE(FormatDateTime(u"hh:nn:ss.zzz", field->AsDateTime()), time);
+            QCOMPARE(field->FinerDigits(), finer);
+            QCOMPARE(field->ZoneOffset(), zone);
+        }
+        for (const QString unreadable : {"infinity", "-infinity", "0044-03-15 BC"}) {
+            data.Append();
+            QVERIFY_THROWS_EXCEPTION(EConvertError, data.Fields(0)->SetValue(unreadable));
+            data.Cancel();
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(DataSetTest)

@@ -52,7 +52,7 @@ public:
         const Platform::TDateTime value = Cell().AsDateTime();
         if (FGrid.FormatResult() == u"Invalid Format")
             RefuseInvalidText(FItem, text);
-        return Literals::Date(value);
+        return literals.DateOf(value);
     }
 
     std::optional<QString> State() const override

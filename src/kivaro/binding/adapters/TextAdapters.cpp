@@ -55,7 +55,7 @@ public:
             if (literals.Class() == FieldClass::Numeric)
                 return literals.NumberOrNull(FEdit.AsFloat());
             if (literals.Class() == FieldClass::DateTime)
-                return Literals::Date(FEdit.AsDateTime());
+                return literals.DateOf(FEdit.AsDateTime());
         }
         return literals.OfText(text);
     }

@@ -55,8 +55,9 @@ QString Literals::OfField() const
     }
     case FieldClass::DateTime: {
         // A server's time may have finer digits than ours. A condition without them would find nothing.
-        const TDateTime value = FField.AsDateTime();
-        const QString literal = Date(value, static_cast<const TDateTimeField&>(FField).FinerDigits());
+        const auto& field = static_cast<const TDateTimeField&>(FField);
+        const TDateTime value = field.AsDateTime();
+        const QString literal = Date(value, field.FinerDigits() + field.ZoneOffset());
         return value < FirstRealDate ? NullOr(literal) : literal;
     }
     case FieldClass::Binary:
@@ -79,7 +80,7 @@ QString Literals::OfText(const QString& text) const
     case FieldClass::Numeric:
         return NumberOrNull(ReadNumber(text).value_or(Decimal()));
     case FieldClass::DateTime:
-        return IsCurrentTimeCall(text) ? text : Date(ReadDate(text));
+        return IsCurrentTimeCall(text) ? text : DateOf(ReadDate(text));
     default:
         return Binary(text);
     }
@@ -119,6 +120,17 @@ QString Literals::NumberOrNull(const Decimal& value) const
 QString Literals::Date(TDateTime value, QStringView finerDigits)
 {
     return QuoteStr(FormatDateTime(FullDateTimePattern, value).append(finerDigits));
+}
+
+QString Literals::DateOf(TDateTime value) const
+{
+    const QString text = FormatDateTime(FullDateTimePattern, value);
+    const auto* field =
+        FClass == FieldClass::DateTime ? static_cast<const TDateTimeField*>(&FField) : nullptr;
+    // The same time as the field's is the same moment, also in the hour that daylight saving time repeats.
+    const bool isFieldsTime =
+        field && !field->IsNull() && FormatDateTime(FullDateTimePattern, field->AsDateTime()) == text;
+    return QuoteStr(isFieldsTime ? text + field->ZoneOffset() : text);
 }
 
 TDateTime Literals::ReadDate(const QString& text) const

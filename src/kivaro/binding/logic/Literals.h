@@ -32,8 +32,10 @@ public:
     QString String(QString text) const;
     static QString Number(const Platform::Decimal& value);
     QString NumberOrNull(const Platform::Decimal& value) const;
-    /// `finerDigits` follow the milliseconds.
+    /// `finerDigits` follow the milliseconds, and may end in the offset of a time zone.
     static QString Date(Platform::TDateTime value, QStringView finerDigits = {});
+    /// A control's date. It has the zone's offset of the field's value, when it is at the same time.
+    QString DateOf(Platform::TDateTime value) const;
 
     static QString Null() { return QStringLiteral("null"); }
     /// The literal for zero, empty or unselected: null if the item asks for that, else `otherwise`.

@@ -3,6 +3,8 @@
 #include <kivaro/platform/conversions/Numbers.h>
 #include <kivaro/platform/conversions/Strings.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -38,6 +40,15 @@ Decimal AsWritten(double value)
     const Decimal shorter = number.Rounded(std::numeric_limits<double>::digits10 - number.Point());
     const auto nearest = static_cast<double>(shorter.ToFloat());
     return std::nextafter(value, nearest) == nearest ? shorter : number;
+}
+
+/// "13:05:09.123+09" as "13:05:09.123" and "+09": the offset from UTC that a server writes after a time.
+std::pair<QStringView, QStringView> SplitZone(QStringView text)
+{
+    static const QRegularExpression zoned(QStringLiteral(R"(:\d\d(?:\.\d+)?([+-]\d\d(?::?\d\d){0,2})$)"));
+    const QRegularExpressionMatch match = zoned.match(text);
+    const qsizetype zone = match.hasMatch() ? match.capturedStart(1) : text.size();
+    return {text.first(zone), text.sliced(zone)};
 }
 
 /// A blank text counts as day 0.
@@ -124,7 +135,9 @@ QString TDateTimeField::AsString() const
 
 TDateTime StoredDateTime(const QVariant& value)
 {
-    return value.typeId() == QMetaType::QString ? DateTimeOf(value.toString()) : value.toDouble();
+    if (value.typeId() != QMetaType::QString)
+        return value.toDouble();
+    return DateTimeOf(SplitZone(value.toString()).first.toString());
 }
 
 TDateTime TDateTimeField::AsDateTime() const
@@ -135,6 +148,12 @@ TDateTime TDateTimeField::AsDateTime() const
 QString TDateTimeField::FinerDigits() const
 {
     return Value().typeId() == QMetaType::QString ? FinerDigitsOf(Value().toString()).toString() : QString();
+}
+
+QString TDateTimeField::ZoneOffset() const
+{
+    return Value().typeId() == QMetaType::QString ? SplitZone(Value().toString()).second.toString()
+                                                  : QString();
 }
 
 QVariant TDateTimeField::Converted(const QVariant& value) const
@@ -148,12 +167,17 @@ QVariant TDateTimeField::Converted(const QVariant& value) const
         return FromQDateTime(value.toDateTime());
     case QMetaType::QString: {
         const QString text = value.toString();
-        const TDateTime number = DateTimeOf(text);
-        const QStringView finer = FinerDigitsOf(text);
-        if (finer.isEmpty())
-            return number;
+        const auto [time, zone] = SplitZone(text);
+        const std::optional<TDateTime> number = IsBlank(time) ? 0 : ReadStoredDateTime(time.toString());
+        // Such as PostgreSQL's 'infinity', or a date before Christ.
+        if (!number)
+            throw EConvertError(QStringLiteral("フィールド '%1' の値 '%2' は日付や時刻として扱えません。")
+                                    .arg(FieldName(), text));
+        const QStringView finer = FinerDigitsOf(time);
+        if (finer.isEmpty() && zone.isEmpty())
+            return *number;
         // In our own form, so that two texts of one value are equal.
-        return FormatDateTime(u"yyyy/mm/dd hh:nn:ss.zzz", number).append(finer);
+        return FormatDateTime(u"yyyy/mm/dd hh:nn:ss.zzz", *number).append(finer).append(zone);
     }
     default:
         return value.toDouble();

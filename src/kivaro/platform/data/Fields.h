@@ -35,7 +35,9 @@ protected:
 /// `ftDate`, `ftTime` and `ftDateTime`. It takes Qt's date and time types, a `TDateTime` or a text.
 ///
 /// A `TDateTime` holds milliseconds. A text with finer digits, such as a server's "13:05:09.123456", keeps
-/// them beside it, so that a condition on the value can still find its record.
+/// them beside it, and so does a text with the offset of its time zone ("13:05:09.123-04"), so that a
+/// condition on the value can still find its record: in the hour that the end of daylight saving time
+/// repeats, the time alone names two moments. A text that names no time throws `EConvertError`.
 class KIVARO_EXPORT TDateTimeField : public TField
 {
 public:
@@ -47,6 +49,8 @@ public:
     TDateTime AsDateTime() const override;
     /// The digits that follow the milliseconds: "456" for 13:05:09.123456. Mostly empty.
     QString FinerDigits() const;
+    /// The offset from UTC that the value was read with: "-04" for 01:30:00-04. Mostly empty.
+    QString ZoneOffset() const;
 
 protected:
     QVariant Converted(const QVariant& value) const override;

@@ -1,5 +1,7 @@
 #include <kivaro/platform/sql/ColumnTypes.h>
 
+#include <kivaro/platform/sql/ClientLibraries.h>
+
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -81,9 +83,19 @@ std::optional<TFieldType> TypeByOdbcCode(int code, QSqlDriver::DbmsType server)
 /// The distinctions that PostgreSQL's type numbers make and Qt's types do not, as ODBC makes them.
 std::optional<TFieldType> TypeByPostgresOid(int oid)
 {
-    enum { Bool = 16, Bytea = 17, Int8 = 20, Int2 = 21, Float4 = 700, Float8 = 701, Numeric = 1700 };
+    enum {
+        Bool = 16,
+        Bytea = 17,
+        Int8 = 20,
+        Int2 = 21,
+        Float4 = 700,
+        Float8 = 701,
+        Money = 790,
+        Numeric = 1700
+    };
     switch (oid) {
     case Bool:
+    case Money:
         return ftString;
     case Bytea:
         return ftVarBytes;
@@ -157,18 +169,23 @@ private:
 
 } // namespace
 
-TFieldDefs FieldDefsOf(const QSqlDatabase& database, const QSqlRecord& columns)
+TFieldDefs FieldDefsOf(const QSqlDatabase& database, const QSqlQuery& query)
 {
     const QSqlDriver::DbmsType server = database.driver()->dbmsType();
     const bool isOdbc = database.driverName() == u"QODBC";
     const bool isPsql = database.driverName() == u"QPSQL";
+    const bool readsOdbcNames = isOdbc && server == QSqlDriver::PostgreSQL && HasOdbcFunctions(query);
     SqliteDeclarations declarations(database);
 
+    const QSqlRecord columns = query.record();
     TFieldDefs definitions;
     for (int i = 0; i < columns.count(); ++i) {
         const QSqlField column = columns.field(i);
         std::optional<TFieldType> declared;
-        if (isOdbc)
+        // PostgreSQL's ODBC driver calls money a float, though its text is the server's "$1,234.50".
+        if (readsOdbcNames && OdbcTypeName(query, i) == "money")
+            declared = ftString;
+        else if (isOdbc)
             declared = TypeByOdbcCode(column.typeID(), server);
         else if (isPsql)
             declared = TypeByPostgresOid(column.typeID());

@@ -1,101 +1,39 @@
 #include <kivaro/platform/sql/ColumnValues.h>
 
-#include <QRegularExpression>
+#include <kivaro/platform/sql/ClientLibraries.h>
+
 #include <QSqlDriver>
 #include <QSqlField>
-#include <QSqlResult>
-
-#include <dlfcn.h>
 
 namespace Kivaro::Platform {
 
 namespace {
 
-/// The client libraries that the drivers' plugins have loaded. Nothing here loads one: each is there exactly
-/// when its driver is in use.
-template <class Function>
-Function* LoadedFunction(const char* library, const char* name)
+/// What PostgreSQL's ODBC driver writes for 'infinity' and '-infinity', back in the server's words.
+QString PostgresInfinity(const QByteArray& text)
 {
-    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
-    return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
-}
-
-/// Whether the driver's handle is one of the type that its client library takes (as Qt spells it: ODBC's
-/// SQLHANDLE is a void*). Another driver's is of no use.
-bool IsHandle(const QVariant& handle, const char* type)
-{
-    return handle.metaType().name() == QByteArrayView(type) && *static_cast<void* const*>(handle.constData());
-}
-
-using PQgetvalue = const char*(const void* result, int row, int column);
-using PQntuples = int(const void* result);
-using SQLGetData = short(void* statement, unsigned short column, short type, void* buffer, long size,
-                         long* length);
-
-/// The text of a value of a result of Qt's PostgreSQL driver, which keeps the current row alone, or all of
-/// them.
-QByteArray PostgresText(const QSqlQuery& query, int column)
-{
-    const QVariant handle = query.result()->handle();
-    if (!IsHandle(handle, "pg_result*"))
-        return {};
-    // Looked up once the driver is known to have loaded its library.
-    static PQgetvalue* const getValue = LoadedFunction<PQgetvalue>("libpq.so.5", "PQgetvalue");
-    static PQntuples* const rowCount = LoadedFunction<PQntuples>("libpq.so.5", "PQntuples");
-    if (!getValue || !rowCount)
-        return {};
-    const void* result = *static_cast<const void* const*>(handle.constData());
-    return getValue(result, rowCount(result) > 1 ? query.at() : 0, column);
-}
-
-SQLGetData* OdbcGetData()
-{
-    static SQLGetData* const getData = LoadedFunction<SQLGetData>("libodbc.so.2", "SQLGetData");
-    return getData;
-}
-
-/// The text of a value of an ODBC result, or nothing for null. ODBC hands each value over once, so this has
-/// to come before the driver's own reading, which then gets nothing.
-std::optional<QByteArray> OdbcText(const QSqlQuery& query, int column)
-{
-    constexpr short CharType = 1;
-    constexpr long Null = -1;
-    const QVariant handle = query.result()->handle();
-    char buffer[128];
-    long length = 0;
-    const short result =
-        OdbcGetData()(*static_cast<void* const*>(handle.constData()), static_cast<unsigned short>(column + 1),
-                      CharType, buffer, sizeof buffer, &length);
-    if ((result != 0 && result != 1) || length == Null)
-        return std::nullopt;
-    return QByteArray(buffer, qBound<long>(0, length, sizeof buffer - 1));
-}
-
-/// "2012-01-06 13:05:09.123456+09" without "+09".
-QString WithoutZone(const QByteArray& text)
-{
-    static const QRegularExpression zoned(QStringLiteral(R"(^(.*:\d\d(?:\.\d+)?)[+-]\d\d(?::?\d\d){0,2}$)"));
-    const QString written = QString::fromLatin1(text);
-    const QRegularExpressionMatch match = zoned.match(written);
-    return match.hasMatch() ? match.captured(1) : written;
+    if (text == "9999-12-31 23:59:59")
+        return QStringLiteral("infinity");
+    return text == "9999-01-01 00:00:00 BC" ? QStringLiteral("-infinity") : QString::fromLatin1(text);
 }
 
 } // namespace
 
 ColumnValues::ColumnValues(const QSqlDatabase& database, QSqlQuery& query)
-    : FQuery(query), FIsOdbc(database.driverName() == u"QODBC")
+    : FQuery(query),
+      FIsOdbc(database.driverName() == u"QODBC"),
+      FIsPostgres(database.driver()->dbmsType() == QSqlDriver::PostgreSQL)
 {
-    const bool isPostgres = database.driver()->dbmsType() == QSqlDriver::PostgreSQL;
     const QSqlRecord columns = query.record();
     constexpr int OdbcUuid = -11;
     for (int i = 0; i < columns.count(); ++i) {
         const QSqlField column = columns.field(i);
         const int type = column.metaType().id();
         // SQL Server's datetime2 has finer digits too, and its ODBC driver takes the same reading.
-        const bool isTime = type == QMetaType::QDateTime || (type == QMetaType::QTime && isPostgres);
-        if (isTime && (isPostgres || FIsOdbc))
-            FKinds.append(Time);
-        else if (!isPostgres)
+        const bool isTime = type == QMetaType::QDateTime || (type == QMetaType::QTime && FIsPostgres);
+        if (isTime && (FIsPostgres || FIsOdbc))
+            FKinds.append(type == QMetaType::QDateTime ? Moment : Time);
+        else if (!FIsPostgres)
             FKinds.append(Plain);
         else if (type == QMetaType::Bool)
             FKinds.append(Truth);
@@ -108,6 +46,7 @@ QVariant ColumnValues::Value(int column)
 {
     switch (FKinds[column]) {
     case Time:
+    case Moment:
         return TimeText(column);
     case Truth:
         return FQuery.isNull(column) ? QVariant()
@@ -122,15 +61,17 @@ QVariant ColumnValues::Value(int column)
 QVariant ColumnValues::TimeText(int column)
 {
     if (FIsOdbc) {
-        if (!OdbcGetData() || !IsHandle(FQuery.result()->handle(), "void*"))
+        if (!HasOdbcFunctions(FQuery))
             return FQuery.value(column);
         const std::optional<QByteArray> text = OdbcText(FQuery, column);
-        return text ? QVariant(WithoutZone(*text)) : QVariant();
+        if (!text)
+            return {};
+        return FIsPostgres && FKinds[column] == Moment ? PostgresInfinity(*text) : QString::fromLatin1(*text);
     }
     if (FQuery.isNull(column))
         return {};
     const QByteArray text = PostgresText(FQuery, column);
-    return text.isEmpty() ? FQuery.value(column) : QVariant(WithoutZone(text));
+    return text.isEmpty() ? FQuery.value(column) : QVariant(QString::fromLatin1(text));
 }
 
 } // namespace Kivaro::Platform

@@ -9,9 +9,11 @@ namespace Kivaro::Platform {
 ///
 /// The drivers cut a time to the millisecond, and for PostgreSQL's time of day the ODBC one drops the
 /// fraction altogether; so a time's text is taken as the server sent it: through ODBC from any server, and
-/// from PostgreSQL through either driver, in the session's time zone and without the zone's offset. From
-/// PostgreSQL, a truth value becomes "1" or "0", and ODBC's upper-case uuid is written in the server's lower
-/// case. Both of its drivers thus give the same values.
+/// from PostgreSQL through either driver, in the session's time zone and with the zone's offset where the
+/// server writes one. PostgreSQL's ODBC driver drops that offset, and writes 'infinity' as the last second of
+/// 9999, which is read as the 'infinity' that it stands for. From PostgreSQL, a truth value becomes "1" or
+/// "0", and ODBC's upper-case uuid is written in the server's lower case. Both of its drivers thus give the
+/// same values, but for the offset.
 class ColumnValues
 {
 public:
@@ -21,13 +23,15 @@ public:
     QVariant Value(int column);
 
 private:
-    enum Kind { Plain, Time, Truth, Uuid };
+    /// A `Moment` has a date, a `Time` not.
+    enum Kind { Plain, Time, Moment, Truth, Uuid };
 
     QVariant TimeText(int column);
 
     QSqlQuery& FQuery;
     QList<Kind> FKinds;
     bool FIsOdbc;
+    bool FIsPostgres;
 };
 
 } // namespace Kivaro::Platform

@@ -41,10 +41,11 @@ void TSqlQuery::Open()
     }
     if (query.lastError().isValid())
         throw ErrorOf(query.lastError());
+    const TFieldDefs definitions = FieldDefsOf(FConnection->SqlDatabase(), query);
     query.finish();
 
     FHasBeenOpened = true;
-    OpenWith(FieldDefsOf(FConnection->SqlDatabase(), columns), std::move(records));
+    OpenWith(definitions, std::move(records));
 }
 
 void TSqlQuery::ExecSQL()

@@ -147,6 +147,81 @@ private Q_SLOTS:
         QCOMPARE(QSize(size.width(), size.height() / TextHeight(font)), lines);
     }
 
+    void longTextsBreakAsWordByWordFilling_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QString latin;
+        QString japanese;
+        for (int i = 0; i < 300; ++i) {
+            latin += QString("AVA To%1 W.%2 ").arg(i * 7 % 13).arg(QString(i % 9, u'i'));
+            japanese += QString("得意先%1の注文").arg(i);
+        }
+        for (const int width : {33, 64, 150, 301}) {
+            QTest::addRow("Latin in %d", width) << latin << width;
+            QTest::addRow("Japanese in %d", width) << japanese << width;
+        }
+    }
+
+    /// A long text is broken without measuring each longer line in turn, but into the lines that filling
+    /// word by word gives: each line takes words while the next one still fits.
+    void longTextsBreakAsWordByWordFilling()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        const QFont font = WithFontHeight(InGothicFace({}), -14);
+        const QFontMetrics metrics(font);
+        const auto isWord = [](QChar c) { return c.unicode() < 0x2E80 && c != u' '; };
+        QStringList words; // each with the blank after it, and a Japanese character a word of its own
+        for (qsizetype i = 0; i < text.size();) {
+            qsizetype end = i + 1;
+            while (isWord(text[i]) && end < text.size() && isWord(text[end]))
+                ++end;
+            while (end < text.size() && text[end] == u' ')
+                ++end;
+            words << text.mid(i, end - i);
+            i = end;
+        }
+        QStringList lines;
+        QString line;
+        for (const QString& word : std::as_const(words)) {
+            if (!line.isEmpty() && metrics.size(0, (line + word).trimmed()).width() > width) {
+                lines << line.trimmed();
+                line.clear();
+            }
+            line += word;
+        }
+        lines << line.trimmed();
+
+        const QSize room(width, (lines.size() + 1) * metrics.lineSpacing());
+        QCOMPARE(MeasureText(font, text, width, {.WordBreak = true}).height(),
+                 metrics.boundingRect(QRect(0, 0, width, 0), Qt::AlignTop, lines.join(u'\n')).height());
+        const auto drawn = [&](int height, const Drawing& draw) {
+            return Drawn({width, room.height()}, [&](QPainter& painter) {
+                painter.setFont(font);
+                painter.setClipRect(0, 0, width, height);
+                draw(painter);
+            });
+        };
+        const QImage expected = drawn(room.height(), [&](QPainter& p) {
+            p.drawText(QRect(QPoint(), room), Qt::AlignTop | Qt::AlignLeft, lines.join(u'\n'));
+        });
+        QCOMPARE(drawn(room.height(),
+                       [&](QPainter& p) {
+                           DrawText(p, text, TRect::From(QRect(QPoint(), room)), {.WordBreak = true});
+                       }),
+                 expected);
+        // Lines below a short rectangle are clipped away as they would be with all of them set.
+        const int shortHeight = 3 * TextHeight(font) + 5;
+        QCOMPARE(drawn(shortHeight,
+                       [&](QPainter& p) {
+                           DrawText(p, text, {0, 0, width, shortHeight}, {.WordBreak = true});
+                       }),
+                 drawn(shortHeight, [&](QPainter& p) {
+                     p.drawText(QRect(QPoint(), room), Qt::AlignTop | Qt::AlignLeft, lines.join(u'\n'));
+                 }));
+    }
+
     void textLandsWhereItsFormatSays()
     {
         const auto drawn = [](const Drawing& draw) {

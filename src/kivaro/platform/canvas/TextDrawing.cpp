@@ -3,10 +3,12 @@
 #include <kivaro/platform/canvas/Colors.h>
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace Kivaro::Platform {
@@ -98,12 +100,36 @@ QString WithoutTrailingBlanks(QStringView text)
     return text.first(end).toString();
 }
 
+/// The advance of the text up to each of its code units, character by character. It leaves out what the
+/// shaping of a whole line adds or takes away, such as kerning, so it only tells where a line will about
+/// end; the exact width of a line is measured.
+std::vector<qint64> AdvancesUpTo(const QFontMetrics& metrics, const QString& text)
+{
+    std::vector<qint64> advances(text.size() + 1, 0);
+    QHash<char16_t, int> known;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        auto found = known.constFind(unit);
+        if (found == known.cend())
+            found = known.insert(unit, text[i].isSurrogate() ? 0 : metrics.horizontalAdvance(text[i]));
+        advances[i + 1] = advances[i] + *found;
+    }
+    return advances;
+}
+
 /// Fills lines of `width` pixels word by word. A word that is wider stays whole on a line of its own.
+/// Stops after `mostLines` lines.
 void BreakParagraph(const QFontMetrics& metrics, int flags, const QString& text, int width,
-                    QStringList& lines)
+                    QStringList& lines, qsizetype mostLines)
 {
     const auto widthOf = [&](const QString& line) { return metrics.size(flags, line).width(); };
-    if (!MayBreak(text) || widthOf(text) <= width) {
+    if (!MayBreak(text)) {
+        lines << text;
+        return;
+    }
+    // A long text that is far too wide need not be measured whole to know that it does not fit.
+    const std::vector<qint64> advances = AdvancesUpTo(metrics, text);
+    if (advances.back() <= 2 * qint64{width} && widthOf(text) <= width) {
         lines << text;
         return;
     }
@@ -111,25 +137,43 @@ void BreakParagraph(const QFontMetrics& metrics, int flags, const QString& text,
         return WithoutTrailingBlanks(QStringView(text).sliced(start, end - start));
     };
     const std::vector<qsizetype> ends = LineEnds(text);
+    const auto fits = [&](qsizetype start, std::size_t end) {
+        return widthOf(line(start, ends[end])) <= width;
+    };
+
+    // Each line takes its first word, and then the words that follow while the line still fits. Measuring
+    // each longer line in turn would take time by the square of the words on a line, so the advances tell
+    // where the line about ends, and measuring goes on from there.
     qsizetype start = 0;
-    for (std::size_t end = 0; end < ends.size(); ++end) {
-        while (end + 1 < ends.size() && widthOf(line(start, ends[end + 1])) <= width)
-            ++end;
-        lines << line(start, ends[end]);
-        start = ends[end];
+    std::size_t guess = 0;
+    for (std::size_t end = 0; end < ends.size() && lines.size() < mostLines; start = ends[end++]) {
+        guess = std::max(guess, end);
+        while (guess + 1 < ends.size() && advances[ends[guess + 1]] - advances[start] <= width)
+            ++guess;
+        std::size_t last = guess;
+        while (last > end && !fits(start, last))
+            --last;
+        while (last + 1 < ends.size() && fits(start, last + 1))
+            ++last;
+        lines << line(start, ends[last]);
+        end = last;
     }
 }
 
 /// The lines of `text` as the platform sets them: they end at line feeds, and with `WordBreak` also where
-/// the next word would pass beyond `width`.
-QString LaidOut(const QFontMetrics& metrics, const QString& text, int width, TextFormat format)
+/// the next word would pass beyond `width`. No more than `mostLines` lines are set.
+QString LaidOut(const QFontMetrics& metrics, const QString& text, int width, TextFormat format,
+                qsizetype mostLines = std::numeric_limits<qsizetype>::max())
 {
     const QString lines = WithLineFeeds(text);
     if (!format.WordBreak)
         return lines;
     QStringList broken;
-    for (const QString& paragraph : lines.split(u'\n'))
-        BreakParagraph(metrics, QtFlags(format), paragraph, width, broken);
+    for (const QString& paragraph : lines.split(u'\n')) {
+        if (broken.size() >= mostLines)
+            break;
+        BreakParagraph(metrics, QtFlags(format), paragraph, width, broken, mostLines);
+    }
     return broken.join(u'\n');
 }
 
@@ -161,9 +205,13 @@ void TextOut(QPainter& painter, int x, int y, const QString& text)
 
 void DrawText(QPainter& painter, const QString& text, TRect rect, TextFormat format)
 {
-    if (!text.isEmpty() && !rect.IsEmpty())
-        painter.drawText(rect.ToQRect(), QtFlags(format),
-                         LaidOut(painter.fontMetrics(), text, rect.Width(), format));
+    if (text.isEmpty() || rect.IsEmpty())
+        return;
+    // Lines are set from the top, and those below the rectangle are clipped away: they need not be set.
+    const QFontMetrics metrics = painter.fontMetrics();
+    const qsizetype showing =
+        rect.Height() / std::max(1, std::min(metrics.height(), metrics.lineSpacing())) + 2;
+    painter.drawText(rect.ToQRect(), QtFlags(format), LaidOut(metrics, text, rect.Width(), format, showing));
 }
 
 void DrawEmbossedText(QPainter& painter, const QString& text, TRect rect, TextFormat format)

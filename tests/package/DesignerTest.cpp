@@ -204,11 +204,36 @@ private Q_SLOTS:
         Designer designer;
         auto* edit = Drop<TSEdit>(designer);
         designer.Set(edit, "NumericType", ntInteger);
-        for (const qlonglong typed : {9, 99, 999})
-            designer.Set(edit, "MaxValue", typed);
+        designer.Type(edit, "MaxValue", "999", Designer::PressReturn);
         QCOMPARE(edit->DisplayWidth(), 3);
         designer.History().undo();
         QVERIFY(edit->MaxValue() == 0 && edit->MaxLength() == 0 && edit->DisplayWidth() == 0);
+    }
+
+    // The designer makes one edit of two values given one after the other, but each runs its setter on what
+    // the one before made, as in a program and when the form is opened again.
+    void ValuesGivenInTurnHaveTheirEffectsAsInAProgram()
+    {
+        TSEdit program;
+        program.SetNumericType(ntInteger);
+        program.SetMaxValue(999);
+        program.SetMaxValue(99999);
+        QVERIFY(program.MaxLength() == 5 && program.DisplayWidth() == 3);
+
+        Designer designer;
+        auto* edit = Drop<TSEdit>(designer);
+        designer.Set(edit, "NumericType", ntInteger);
+        designer.Set(edit, "MaxValue", 999LL);
+        designer.Set(edit, "MaxValue", 99999LL);
+        QVERIFY(edit->MaxLength() == 5 && edit->DisplayWidth() == 3);
+        QCOMPARE(Designer::Shown("DisplayWidth"), "3");
+        QCOMPARE(Lost(designer), "");
+
+        designer.History().undo();
+        QVERIFY(edit->MaxValue() == 0 && edit->MaxLength() == 0 && edit->DisplayWidth() == 0);
+        designer.History().redo();
+        QVERIFY(edit->MaxValue() == 99999 && edit->MaxLength() == 5 && edit->DisplayWidth() == 3);
+        QCOMPARE(Lost(designer), "");
     }
 
     void UndoTakesBackWhatChangedOnTheSide()

@@ -154,7 +154,8 @@ private Q_SLOTS:
 
         // The form has no menu, and the shape is none.
         designer.Type(shape, "PopupMenu", "shape", Designer::LeaveField);
-        QCOMPARE(services.Messages, QStringList{R"(PopupMenu: the form has no menu named "shape".)"});
+        // In the language of the components' own messages.
+        QCOMPARE(services.Messages, QStringList{"PopupMenu:ﾌｫｰﾑにﾒﾆｭｰ(shape)はありません。"});
         designer.Type(edit, "mvDown", "box", Designer::TakeFirstOffer);
         QCOMPARE(edit->mvDown(), combo);
         QCOMPARE(services.Messages.size(), 1);

@@ -150,22 +150,32 @@ void PropertySheet::Change(int index, const std::function<void()>& write)
     QMetaObject::invokeMethod(this, &PropertySheet::UpdatePropertyEditor, Qt::QueuedConnection);
 }
 
-/// Successive writes of one property make one edit, with the effects of the last value alone. For the
-/// designer writes a number after each digit typed, and it undoes an edit by writing the old value.
+/// The designer makes one edit of successive writes of one property, which it undoes by writing the value
+/// from before the first and redoes by writing the last. Each write runs the setter on what the one before
+/// made, as in a program: a `MaxValue` of 999 and then 99999 leaves the `DisplayWidth` of 3 that the first
+/// gave. Undo brings back all that the edit changed, and redo all that it made.
 void PropertySheet::Record(int index, Snapshot before)
 {
-    if (!FEdits.isEmpty() && FEdits.last().Index == index) {
-        const QMetaProperty edited = MetaProperty(index);
-        const QVariant value = edited.read(&FComponent);
+    const QVariant value = MetaProperty(index).read(&FComponent);
+    if (!FEdits.isEmpty() && FEdits.last().Index == index && FEdits.last().Before.Holds(index, value)) {
         before.Restore(FComponent);
-        FEdits.takeLast().Before.Restore(FComponent);
-        before = Snapshot(FComponent);
-        if (edited.read(&FComponent) != value)
-            edited.write(&FComponent, value);
+        Edit undone = FEdits.takeLast();
+        undone.After = before;
+        undone.Before.Restore(FComponent);
+        FUndone.append(undone);
+        return;
     }
+    if (!FUndone.isEmpty() && FUndone.last().Index == index && FUndone.last().After.Holds(index, value)) {
+        FUndone.last().After.Restore(FComponent);
+        FEdits.append(FUndone.takeLast());
+        return;
+    }
+    FUndone.clear();
     before.DropUnchanged(FComponent);
-    if (!before.IsEmpty())
-        FEdits.append({index, before});
+    if (!FEdits.isEmpty() && FEdits.last().Index == index)
+        FEdits.last().Before.Add(before);
+    else if (!before.IsEmpty())
+        FEdits.append({index, before, {}});
 }
 
 void PropertySheet::OfferReferences(QLineEdit* field)

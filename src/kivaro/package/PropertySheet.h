@@ -55,10 +55,12 @@ public:
     bool isEnabled(int index) const override { return FStandard.isEnabled(index); }
 
 private:
-    /// An edit of a property, with the former values of all that it changed.
+    /// An edit of a property, with the former values of all that it changed, and once it is undone the
+    /// values that it had made.
     struct Edit {
         int Index;
         Snapshot Before;
+        Snapshot After;
     };
     /// A value being typed, not yet written.
     struct Typed {
@@ -91,6 +93,7 @@ private:
     const TypedFields& FTyping;
     std::optional<Typed> FTyped;
     QList<Edit> FEdits;
+    QList<Edit> FUndone;
     mutable std::optional<Storage> FStorage;
 };
 

@@ -22,11 +22,11 @@ namespace {
 QString DesignableKind(const QMetaObject& kind)
 {
     if (kind.inherits(&QMenu::staticMetaObject))
-        return QStringLiteral("menu");
+        return QStringLiteral("ﾒﾆｭｰ");
     if (kind.inherits(&QWidget::staticMetaObject))
-        return QStringLiteral("control");
+        return QStringLiteral("ｺﾝﾄﾛｰﾙ");
     if (kind.inherits(&QAction::staticMetaObject))
-        return QStringLiteral("action");
+        return QStringLiteral("ｱｸｼｮﾝ");
     return {};
 }
 
@@ -111,7 +111,7 @@ QString CheckReference(QObject& object, const QWidget& component, const QMetaPro
     const QString what = DesignableKind(*kind);
     if (what.isEmpty())
         return {};
-    return QObject::tr("%1: the form has no %2 named \"%3\".").arg(NameOf(property), what, name);
+    return QStringLiteral("%1:ﾌｫｰﾑに%2(%3)はありません。").arg(NameOf(property), what, name);
 }
 
 } // namespace Kivaro::Package

@@ -32,6 +32,19 @@ void Snapshot::DropUnchanged(const QObject& component)
     }
 }
 
+bool Snapshot::Holds(int index, const QVariant& value) const
+{
+    return FValues.contains(index) && Same(FValues[index], value);
+}
+
+void Snapshot::Add(const Snapshot& other)
+{
+    for (const auto& [index, value] : other.FValues.asKeyValueRange()) {
+        if (!FValues.contains(index))
+            FValues.insert(index, value);
+    }
+}
+
 void Snapshot::Restore(QObject& component) const
 {
     HeldMessages ignored;

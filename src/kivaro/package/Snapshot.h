@@ -17,6 +17,10 @@ public:
     /// Forgets the properties that are as they were, leaving those that have changed since.
     void DropUnchanged(const QObject& component);
     bool IsEmpty() const { return FValues.isEmpty(); }
+    /// Whether the snapshot holds this value for the property of this index.
+    bool Holds(int index, const QVariant& value) const;
+    /// Takes the values of another snapshot for the properties that this one does not hold.
+    void Add(const Snapshot& other);
     /// Brings the values back.
     void Restore(QObject& component) const;
 

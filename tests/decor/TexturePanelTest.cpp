@@ -46,6 +46,41 @@ class TexturePanelTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void bevelsAreOneDevicePixelOnScaledScreens_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75})
+            QTest::addRow("%g", ratio) << ratio;
+    }
+
+    // Each ring of the bevels is one device pixel wherever it lands, and the face reaches the inner one.
+    void bevelsAreOneDevicePixelOnScaledScreens()
+    {
+        QFETCH(qreal, ratio);
+        TTexturePanel panel;
+        panel.resize(61, 31);
+        panel.SetColor(Qt::yellow);
+        panel.SetBevelInner(bvLowered);
+        QImage image((QSizeF(panel.size()) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        panel.render(&image);
+
+        QList<QColor> colors;
+        QList<int> lengths;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, image.height() / 3);
+            if (!colors.isEmpty() && colors.last() == color) {
+                ++lengths.last();
+            } else {
+                colors.append(color);
+                lengths.append(1);
+            }
+        }
+        QCOMPARE(colors,
+                 QList<QColor>({clBtnHighlight, clBtnShadow, Qt::yellow, clBtnHighlight, clBtnShadow}));
+        QCOMPARE(lengths.first(2) + lengths.last(2), QList({1, 1, 1, 1}));
+    }
+
     void theTextureLiesInsideTheBevelAndUnderTheHandlersDrawing()
     {
         TTexturePanel panel;

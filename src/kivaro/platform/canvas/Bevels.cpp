@@ -2,6 +2,7 @@
 
 #include <kivaro/platform/canvas/Colors.h>
 #include <kivaro/platform/canvas/Fills.h>
+#include <kivaro/platform/canvas/ThinLines.h>
 
 namespace Kivaro::Platform {
 
@@ -28,6 +29,19 @@ void DrawBevelFrame(QPainter& painter, TRect& rect, const BevelColors& colors, i
 {
     for (int ring = 0; ring < width && !rect.IsEmpty(); ++ring) {
         DrawBevelRect(painter, rect, colors);
+        rect = rect.Inset(1);
+    }
+}
+
+void DrawThinBevelFrame(QPainter& painter, TRect& rect, const BevelColors& colors, int width, int& rings)
+{
+    const ThinLines thin(painter);
+    const TRect outer = rect.Inset(-rings);
+    for (int ring = 0; ring < width && !rect.IsEmpty(); ++ring, ++rings) {
+        if (thin.Needed())
+            thin.FillRing(painter, outer, rings, colors.Top, colors.Bottom);
+        else
+            DrawBevelRect(painter, rect, colors);
         rect = rect.Inset(1);
     }
 }

@@ -66,6 +66,18 @@ void ThinLines::FillTop(QPainter& painter, TRect rect, const QColor& color) cons
     FillOnDevice(painter, pixels, color);
 }
 
+void ThinLines::FillRing(QPainter& painter, TRect rect, int ring, const QColor& topLeft,
+                         const QColor& bottomRight) const
+{
+    const QRect pixels = OnDevice(rect).adjusted(ring, ring, -ring, -ring);
+    if (pixels.isEmpty())
+        return;
+    FillOnDevice(painter, {pixels.left(), pixels.top(), 1, pixels.height()}, topLeft);
+    FillOnDevice(painter, {pixels.left(), pixels.top(), pixels.width(), 1}, topLeft);
+    FillOnDevice(painter, {pixels.right(), pixels.top(), 1, pixels.height()}, bottomRight);
+    FillOnDevice(painter, {pixels.left(), pixels.bottom(), pixels.width(), 1}, bottomRight);
+}
+
 void ThinLines::FillOnDevice(QPainter& painter, const QRect& pixels, const QColor& color) const
 {
     if (pixels.isEmpty())

@@ -34,6 +34,11 @@ public:
     /// The same along the left and the top edge.
     void FillLeft(QPainter& painter, TRect rect, const QColor& color) const;
     void FillTop(QPainter& painter, TRect rect, const QColor& color) const;
+    /// The ring `ring` device pixels inside the edge of `rect`, one device pixel thin: its top and left side
+    /// in `topLeft`, its bottom and right side over them in `bottomRight`. Rings 0, 1, 2 ... lie side by
+    /// side.
+    void FillRing(QPainter& painter, TRect rect, int ring, const QColor& topLeft,
+                  const QColor& bottomRight) const;
 
 private:
     /// The device pixels of `rect` as the painter fills them.

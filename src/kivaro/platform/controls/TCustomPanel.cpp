@@ -5,6 +5,7 @@
 #include <kivaro/platform/canvas/Colors.h>
 #include <kivaro/platform/canvas/Fills.h>
 #include <kivaro/platform/canvas/TextDrawing.h>
+#include <kivaro/platform/canvas/ThinLines.h>
 #include <kivaro/platform/controls/Align.h>
 
 #include <QChildEvent>
@@ -241,11 +242,18 @@ void TCustomPanel::paintEvent(QPaintEvent* /*event*/)
 void TCustomPanel::Paint(QPainter& painter)
 {
     TRect rest = TRect::From(rect());
-    DrawBorder(painter, rest);
-    DrawBevel(painter, rest, FBevelOuter);
+    // Thin borders and bevels leave some device pixels between them and the face, which the face fills.
+    if (ThinLines(painter).Needed())
+        FillFace(painter, rest);
+    int rings = 0;
+    DrawBorder(painter, rest, rings);
+    DrawBevel(painter, rest, FBevelOuter, rings);
     FillFace(painter, rest);
-    rest = rest.Inset(ClampToCanvas(FBorderWidth));
-    DrawBevel(painter, rest, FBevelInner);
+    if (FBorderWidth > 0) {
+        rest = rest.Inset(ClampToCanvas(FBorderWidth));
+        rings = 0;
+    }
+    DrawBevel(painter, rest, FBevelInner, rings);
     DrawCaption(painter, rest);
 }
 
@@ -254,22 +262,22 @@ void TCustomPanel::FillFace(QPainter& painter, TRect face)
     FillRect(painter, face, Color());
 }
 
-void TCustomPanel::DrawBorder(QPainter& painter, TRect& rect) const
+void TCustomPanel::DrawBorder(QPainter& painter, TRect& rect, int& rings) const
 {
     if (FBorderStyle == bsNone)
         return;
     if (FCtl3D) {
-        DrawBevelFrame(painter, rect, PickBevelColors(bvLowered), 1);
-        DrawBevelFrame(painter, rect, {cl3DDkShadow, cl3DLight}, 1);
+        DrawThinBevelFrame(painter, rect, PickBevelColors(bvLowered), 1, rings);
+        DrawThinBevelFrame(painter, rect, {cl3DDkShadow, cl3DLight}, 1, rings);
     } else {
-        DrawBevelFrame(painter, rect, {clWindowFrame, clWindowFrame}, 1);
+        DrawThinBevelFrame(painter, rect, {clWindowFrame, clWindowFrame}, 1, rings);
     }
 }
 
-void TCustomPanel::DrawBevel(QPainter& painter, TRect& rect, TBevelCut bevel) const
+void TCustomPanel::DrawBevel(QPainter& painter, TRect& rect, TBevelCut bevel, int& rings) const
 {
     if (bevel != bvNone)
-        DrawBevelFrame(painter, rect, PickBevelColors(bevel), FBevelWidth);
+        DrawThinBevelFrame(painter, rect, PickBevelColors(bevel), FBevelWidth, rings);
 }
 
 void TCustomPanel::DrawCaption(QPainter& painter, TRect rect) const

@@ -105,8 +105,9 @@ private:
     void FitToChildren();
     void RequestSize(QSize size);
     QSize SizeForChildren() const;
-    void DrawBorder(QPainter& painter, TRect& rect) const;
-    void DrawBevel(QPainter& painter, TRect& rect, TBevelCut bevel) const;
+    /// `rings` counts the rings drawn right outside `rect`, which the next ones follow.
+    void DrawBorder(QPainter& painter, TRect& rect, int& rings) const;
+    void DrawBevel(QPainter& painter, TRect& rect, TBevelCut bevel, int& rings) const;
     void DrawCaption(QPainter& painter, TRect rect) const;
 
     QString FCaption;

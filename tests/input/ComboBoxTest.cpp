@@ -105,6 +105,26 @@ private Q_SLOTS:
         }
     }
 
+    // A choice from the list moves the focus as Return does; MoveOnClick is only stored.
+    void choosingFromTheListMovesAlongMoveReturn()
+    {
+        ComboForm form(csDropDownList);
+        form.combo.SetMoveOnClick(mkDown);
+        Clerk clerk(form);
+        clerk.Press(Qt::Key_Down, Qt::ControlModifier);
+        clerk.Press(Qt::Key_Down);
+        clerk.Press(Qt::Key_Return);
+        QCOMPARE(clerk.Focus(), &form.b);
+
+        form.combo.SetMoveReturn(mkDown);
+        form.combo.setFocus();
+        clerk.Press(Qt::Key_Down, Qt::ControlModifier);
+        clerk.Press(Qt::Key_Down);
+        clerk.Press(Qt::Key_Return);
+        QCOMPARE(form.combo.Text(), "transfer");
+        QCOMPARE(clerk.Focus(), &form.c);
+    }
+
     void keysInTheOpenList_data()
     {
         QTest::addColumn<QList<Qt::Key>>("keys");

@@ -252,6 +252,30 @@ private Q_SLOTS:
         QVERIFY(!combo.Modified());
     }
 
+    // While commits are held, an update commits its edit alone; the chains follow when the last holder ends.
+    void heldCommitsWaitForTheLastHolder()
+    {
+        ChainForm form;
+        ChainForm other;
+        form.d.setText("typed");
+        other.c.setText("there");
+        {
+            const ChainCommits outer;
+            {
+                const ChainCommits inner;
+                form.a.setText("first");
+                form.a.Update();
+                other.b.Update();
+                QCOMPARE(form.a.CancelBuff(), "first");
+            }
+            form.b.Update();
+            QCOMPARE(form.d.CancelBuff(), "");
+            QCOMPARE(other.c.CancelBuff(), "");
+        }
+        QCOMPARE(form.d.CancelBuff(), "typed");
+        QCOMPARE(other.c.CancelBuff(), "there");
+    }
+
     void loadsFromADataSet()
     {
         auto data = std::make_unique<TClientDataSet>();

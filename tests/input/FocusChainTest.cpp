@@ -73,6 +73,20 @@ private Q_SLOTS:
         QTEST(form.Events(), "events");
     }
 
+    void tabsGoWhereTheirMoveKeysSay()
+    {
+        ChainForm form;
+        form.a.SetMoveFwdTab(mkLeft);
+        form.a.SetMoveRevTab(mkRight);
+        Clerk clerk(form);
+        clerk.Press(Qt::Key_Tab);
+        QCOMPARE(clerk.Focus(), &form.d);
+        clerk.Press(Qt::Key_Tab);
+        QCOMPARE(clerk.Focus(), &form.a);
+        clerk.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(clerk.Focus(), &form.b);
+    }
+
     void arrowsLeaveOnlyFromTheEdge()
     {
         ChainForm form;

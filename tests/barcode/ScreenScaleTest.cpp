@@ -7,6 +7,7 @@
 #include <kivaro/platform/conversions/CodePage.h>
 
 #include "Tools.h"
+#include "support/Pictures.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -58,17 +59,6 @@ QImage Cut(const QImage& window, const QWidget& widget, qreal ratio)
     const QRectF area(QPointF(widget.pos()) * ratio, QSizeF(widget.size()) * ratio);
     return window.copy(QRect(QPoint(std::floor(area.left()), std::floor(area.top())),
                              QPoint(std::ceil(area.right()) - 1, std::ceil(area.bottom()) - 1)));
-}
-
-/// The widget as it paints itself into an image of that device pixel ratio.
-QImage Rendered(QWidget& widget, qreal ratio)
-{
-    QImage image((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    widget.render(&image);
-    image.setDevicePixelRatio(1);
-    return image;
 }
 
 // --- Linear barcodes ---

@@ -166,12 +166,7 @@ private Q_SLOTS:
         QCOMPARE(picture(stkHorLine, 2), doubled);
     }
 
-    void thinLinesOnScaledScreens_data()
-    {
-        QTest::addColumn<qreal>("ratio");
-        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75})
-            QTest::addRow("%g", ratio) << ratio;
-    }
+    void thinLinesOnScaledScreens_data() { AddScreenRatios(); }
 
     // A pen of one pixel is one device pixel all along, at 125 % as at 100 %: each line that a row or a
     // column of device pixels crosses is one pixel of the pen's colour, with the brush right beside it.
@@ -182,26 +177,17 @@ private Q_SLOTS:
         shape.resize(61, 45);
         shape.SetPenColor(Qt::red);
         shape.SetBrush(Qt::blue);
-        const QSize device = (QSizeF(shape.size()) * ratio).toSize();
+        // The colours that the row or the column through the middle crosses, and how long each lasts.
         const auto crossings = [&](TKvShape::TKvShapeType figure, bool across) {
             shape.SetShape(figure);
-            QImage scaled(device, QImage::Format_RGB32);
-            scaled.setDevicePixelRatio(ratio);
-            scaled.fill(Qt::white);
-            shape.render(&scaled);
+            const QImage image = Rendered(shape, ratio);
+            const auto runs = across ? Runs(image, {0, image.height() / 2}, {1, 0}, image.width())
+                                     : Runs(image, {image.width() / 2, 0}, {0, 1}, image.height());
             QList<int> lengths;
             QString colors;
-            const int count = across ? device.width() : device.height();
-            for (int i = 0; i < count; ++i) {
-                const QPoint at = across ? QPoint(i, device.height() / 2) : QPoint(device.width() / 2, i);
-                const QColor color = scaled.pixelColor(at);
-                const char mark = color == Qt::red ? 'R' : color == Qt::blue ? 'B' : '.';
-                if (!colors.isEmpty() && colors.back() == mark)
-                    ++lengths.back();
-                else {
-                    colors += mark;
-                    lengths.append(1);
-                }
+            for (const auto& [color, length] : runs) {
+                colors += color == Qt::red ? 'R' : color == Qt::blue ? 'B' : '.';
+                lengths.append(length);
             }
             return std::pair(colors, lengths);
         };

@@ -46,12 +46,7 @@ class TexturePanelTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void bevelsAreOneDevicePixelOnScaledScreens_data()
-    {
-        QTest::addColumn<qreal>("ratio");
-        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75})
-            QTest::addRow("%g", ratio) << ratio;
-    }
+    void bevelsAreOneDevicePixelOnScaledScreens_data() { AddScreenRatios(); }
 
     // Each ring of the bevels is one device pixel wherever it lands, and the face reaches the inner one.
     void bevelsAreOneDevicePixelOnScaledScreens()

@@ -21,20 +21,6 @@ QColor Background(const Sheet& s, int col, int row)
     return Picture(s, col, row).pixelColor(62, 0);
 }
 
-/// The colours along a line of pixels, each with the number of pixels it lasts.
-QList<std::pair<QColor, int>> Runs(const QImage& image, QPoint from, QPoint step, int count)
-{
-    QList<std::pair<QColor, int>> runs;
-    for (QPoint at = from; count-- > 0; at += step) {
-        const QColor color = image.pixelColor(at);
-        if (!runs.isEmpty() && runs.last().first == color)
-            ++runs.last().second;
-        else
-            runs.append({color, 1});
-    }
-    return runs;
-}
-
 /// Drags from one point of the cells to another, and looks at the grid before letting go.
 void Drag(
     Sheet& s, QPoint from, QPoint to, const std::function<void()>& look = [] {})
@@ -78,12 +64,7 @@ private Q_SLOTS:
         QCOMPARE(shades(2, 0, down) + shades(0, 1, across), QList<QColor>(6, PaleGreen));
     }
 
-    void linesAreOneDevicePixelOnScaledScreens_data()
-    {
-        QTest::addColumn<qreal>("ratio");
-        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75})
-            QTest::addRow("%g", ratio) << ratio;
-    }
+    void linesAreOneDevicePixelOnScaledScreens_data() { AddScreenRatios(); }
 
     // A line of one pixel is one device pixel wherever it lands, and the cells on both sides reach it, also
     // the grey rows of two tones and the shaded fixed cells.
@@ -95,11 +76,7 @@ private Q_SLOTS:
         s.Form.resize(400, 400);
         s.Enter();
         SetFocus(&s.After);
-        QWidget& view = *s.Grid.viewport();
-        QImage image(view.size() * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        view.render(&image);
-        image.setDevicePixelRatio(1);
+        const QImage image = Rendered(*s.Grid.viewport(), ratio);
 
         const TRect first = s.Grid.CellRect(2, 1);
         const TRect last = s.Grid.CellRect(3, 8);

@@ -3,8 +3,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QTest>
+#include <QWidget>
 
 #include <functional>
+#include <utility>
 
 using Drawing = std::function<void(QPainter&)>;
 
@@ -18,6 +21,40 @@ inline QImage Drawn(QSize size, const Drawing& draw, int scale = 1)
     draw(painter);
     painter.end();
     return image;
+}
+
+/// A column "ratio" of device pixels to the pixel: a plain screen, and those at 125 %, 150 % and 175 %.
+inline void AddScreenRatios()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75})
+        QTest::addRow("%g", ratio) << ratio;
+}
+
+/// What a widget paints into an image of `ratio` device pixels to the pixel, on white; the image is in
+/// device pixels.
+inline QImage Rendered(QWidget& widget, qreal ratio)
+{
+    QImage image((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    widget.render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+/// The colours along a line of `count` pixels from `from`, each with the number of pixels that it lasts.
+inline QList<std::pair<QColor, int>> Runs(const QImage& image, QPoint from, QPoint step, int count)
+{
+    QList<std::pair<QColor, int>> runs;
+    for (QPoint at = from; count-- > 0; at += step) {
+        const QColor color = image.pixelColor(at);
+        if (!runs.isEmpty() && runs.last().first == color)
+            ++runs.last().second;
+        else
+            runs.append({color, 1});
+    }
+    return runs;
 }
 
 /// The smallest rectangle around the pixels that differ from `paper`.

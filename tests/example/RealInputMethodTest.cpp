@@ -9,6 +9,7 @@
 #include <kivaro/input/SEdit.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QProcess>
 #include <QTest>
@@ -224,6 +225,19 @@ private Q_SLOTS:
         QCOMPARE(commits.Texts, QStringList());
         QCOMPARE(field("Kana")->text(), "ﾔﾏﾀﾞ");
         QCOMPARE(field("Remarks")->text(), "");
+    }
+
+    /// The middle button pastes the X server's selection, which only a real X session has.
+    void theMiddleButtonPastesTheSelectionIntoANumber()
+    {
+        TypedFields form(ntInteger, ntgInteger);
+        Clerk clerk(form);
+        QVERIFY(QGuiApplication::clipboard()->supportsSelection());
+        clerk.Click(form.Edit, {form.Edit.width() - 4, form.Edit.height() / 2});
+        QCOMPARE(form.Edit.text(), "0");
+        QGuiApplication::clipboard()->setText("-5\n6", QClipboard::Selection);
+        clerk.Click(form.Edit, {form.Edit.width() - 4, form.Edit.height() / 2}, Qt::MiddleButton);
+        QCOMPARE(form.Edit.text(), "-5");
     }
 
     void signsAndSeparatorsKeepTheirMeaningInHiragana_data()

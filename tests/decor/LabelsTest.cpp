@@ -1,7 +1,6 @@
 #include <kivaro/button/SBtn.h>
 #include <kivaro/decor/KvStdCtrls.h>
 #include <kivaro/platform/canvas/Colors.h>
-#include <kivaro/shared/SmoothResample.h>
 
 #include "support/Clerk.h"
 #include "support/Pictures.h"
@@ -11,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 
 using namespace Kivaro;
@@ -51,6 +51,50 @@ QImage Printed(const QList<Print>& prints, int fontPixels = 20)
             TextOut(painter, print.At.x(), print.At.y(), print.Text);
         }
     });
+}
+
+/// The smoothing of `Linear` worked out by hand: each pixel becomes the mean, over the square of one pixel
+/// around its centre, of the surface laid linearly between the pixels' centres, the picture's edge pixels
+/// standing for those beyond it. That weighs a pixel's column and row neighbours by 1/8 each, and itself by
+/// 6/8, in each direction.
+QImage Smoothed(const QImage& sharp)
+{
+    const auto at = [&](int x, int y) {
+        return sharp.pixel(std::clamp(x, 0, sharp.width() - 1), std::clamp(y, 0, sharp.height() - 1));
+    };
+    QImage smoothed(sharp.size(), QImage::Format_RGB32);
+    for (int y = 0; y < sharp.height(); ++y) {
+        for (int x = 0; x < sharp.width(); ++x) {
+            double sums[3] = {};
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const double weight = (dx == 0 ? 6 : 1) * (dy == 0 ? 6 : 1) / 64.0;
+                    const QRgb pixel = at(x + dx, y + dy);
+                    sums[0] += weight * qRed(pixel);
+                    sums[1] += weight * qGreen(pixel);
+                    sums[2] += weight * qBlue(pixel);
+                }
+            }
+            smoothed.setPixel(x, y, qRgb(qRound(sums[0]), qRound(sums[1]), qRound(sums[2])));
+        }
+    }
+    return smoothed;
+}
+
+/// The largest difference of one channel between two pictures of one size. The component sums in single
+/// precision, so a mean that falls near a half may round the other way.
+int Difference(const QImage& one, const QImage& other)
+{
+    int largest = one.size() == other.size() ? 0 : INT_MAX;
+    for (int y = 0; y < one.height() && largest < INT_MAX; ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
 }
 
 int LineHeight()
@@ -190,7 +234,9 @@ private Q_SLOTS:
         Dress(label, "題名");
         const QImage sharp = Picture(form);
         label.SetLinear(true);
-        QCOMPARE(Picture(form), SmoothResample(sharp, 120, 40).convertToFormat(QImage::Format_RGB32));
+        const QImage smooth = Picture(form);
+        QVERIFY(smooth != sharp);
+        QVERIFY(Difference(smooth, Smoothed(sharp)) <= 1);
 
         label.SetTransparent(true);
         const QRect ink = InkBounds(Picture(form), Qt::yellow);
@@ -205,9 +251,11 @@ private Q_SLOTS:
             form.repaint();
             return form.Window().copy(form.Label.geometry());
         };
-        const QImage smoothed = SmoothResample(onScreen(), 120, 40).convertToFormat(QImage::Format_RGB32);
+        const QImage sharp = onScreen();
         form.Label.SetLinear(true);
-        QCOMPARE(onScreen(), smoothed);
+        const QImage smoothed = onScreen();
+        QVERIFY(smoothed != sharp);
+        QVERIFY(Difference(smoothed, Smoothed(sharp)) <= 1);
         QCOMPARE(Picture(form).copy(form.Label.geometry()), smoothed);
     }
 

@@ -275,7 +275,7 @@ void ChainedControl::MoveAndFollowUp(TMoveDirection direction, int& key)
 void ChainedControl::FollowUp(TMoveDirection direction)
 {
     if (!HoldsFocus())
-        Q_EMIT OnMove(FSelf, direction);
+        FRaiseMove(FSelf, direction);
     else if (!FRefusedMove)
         Revalidate();
 }

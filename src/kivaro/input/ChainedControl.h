@@ -101,7 +101,14 @@ protected:
         Blocked
     };
 
-    explicit ChainedControl(QWidget* self) : FSelf(self) {}
+    /// `self` is the control, whose class declares the signal `OnMove`.
+    template <class Self>
+    explicit ChainedControl(Self* self)
+        : FSelf(self), FRaiseMove([](QWidget* control, quint16 direction) {
+              Q_EMIT static_cast<Self*>(control)->OnMove(control, direction);
+          })
+    {
+    }
     virtual ~ChainedControl();
 
     /// True while this control hands on a focus that was only passing through. Its exit does not count.
@@ -141,7 +148,6 @@ protected:
     virtual bool HoldsFocus() const = 0;
     /// Validates the control, which has the focus, and enters it again.
     virtual void Revalidate() = 0;
-    virtual void OnMove(QObject* Sender, quint16 Direction) = 0;
 
     // The links as a stored form has them.
     QString mvLeftName() const { return LinkName(vkLeft); }
@@ -171,6 +177,8 @@ private:
     void Spread(Visit visit);
 
     QWidget* FSelf;
+    /// Raises `OnMove` without its being virtual, so that a subclass's function of that name takes nothing.
+    void (*FRaiseMove)(QWidget* control, quint16 direction);
     std::array<Platform::Reference<QWidget>, 4> FLinks;
     QPointer<QWidget> FmvUndefined;
     quint16 FmvDirection = vkNone;

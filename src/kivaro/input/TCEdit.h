@@ -229,7 +229,7 @@ Q_SIGNALS:
     /// Follows `OnModified`. Setting `Accept` to false keeps the focus and the committed text.
     void OnModifyEx(QObject* Sender, bool& Accept);
     /// A key has moved the focus away, or an arrow has found no neighbour. See TMoveDirection.
-    void OnMove(QObject* Sender, quint16 Direction) override;
+    void OnMove(QObject* Sender, quint16 Direction);
     /// The input method has committed a text whose reading, in half-width katakana, is `Value`.
     void OnCompositionStr(QObject* Sender, const QString& Value);
 

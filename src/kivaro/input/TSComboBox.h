@@ -91,7 +91,7 @@ Q_SIGNALS:
     /// Follows `OnModified`. Setting `Accept` to false keeps the focus; the text is committed all the same.
     void OnModifyEx(QObject* Sender, bool& Accept);
     /// The focus has moved away, or a move has found no neighbour. See TMoveDirection.
-    void OnMove(QObject* Sender, quint16 Direction) override;
+    void OnMove(QObject* Sender, quint16 Direction);
 
 protected:
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;

@@ -51,42 +51,42 @@ void Control::SetPopupMenuName(const QString& name)
 
 void Control::Click()
 {
-    Q_EMIT OnClick(Widget());
+    MouseEvents().Click(Widget());
 }
 
 void Control::DblClick()
 {
-    Q_EMIT OnDblClick(Widget());
+    MouseEvents().DblClick(Widget());
 }
 
 void Control::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    Q_EMIT OnMouseDown(Widget(), button, shift, x, y);
+    MouseEvents().MouseDown(Widget(), button, shift, x, y);
 }
 
 void Control::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y)
 {
-    Q_EMIT OnMouseMove(Widget(), buttons, shift, x, y);
+    MouseEvents().MouseMove(Widget(), buttons, shift, x, y);
 }
 
 void Control::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    Q_EMIT OnMouseUp(Widget(), button, shift, x, y);
+    MouseEvents().MouseUp(Widget(), button, shift, x, y);
 }
 
 void Control::MouseEnter()
 {
-    Q_EMIT OnMouseEnter(Widget());
+    MouseEvents().MouseEnter(Widget());
 }
 
 void Control::MouseLeave()
 {
-    Q_EMIT OnMouseLeave(Widget());
+    MouseEvents().MouseLeave(Widget());
 }
 
 void Control::DoContextPopup(QPoint mousePos, bool& handled)
 {
-    Q_EMIT OnContextPopup(Widget(), mousePos, handled);
+    MouseEvents().ContextPopup(Widget(), mousePos, handled);
 }
 
 bool Control::Dispatch(QEvent* event)

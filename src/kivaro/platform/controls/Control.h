@@ -12,25 +12,61 @@ class QMenu;
 class QMouseEvent;
 
 /// Declares the mouse events as signals and `PopupMenu` as a property. It stands in the first Q_OBJECT
-/// class on top of `ControlOn` or `WinControlOn`, because a template can have neither.
+/// class on top of `ControlOn` or `WinControlOn`, because a template can have neither, and that class's
+/// constructor calls `UseSignalsOf(this)`.
+///
+/// A handler of `OnContextPopup` answers through `Handled`, so connect it directly: a queued connection
+/// would never run it.
 #define KIVARO_MOUSE_EVENTS                                                                                  \
     Q_PROPERTY(QString PopupMenu READ PopupMenuName WRITE SetPopupMenuName)                                  \
 Q_SIGNALS:                                                                                                   \
-    void OnClick(QObject* Sender) override;                                                                  \
-    void OnDblClick(QObject* Sender) override;                                                               \
-    void OnMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)     \
-        override;                                                                                            \
-    void OnMouseMove(QObject* Sender, Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y)   \
-        override;                                                                                            \
-    void OnMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)       \
-        override;                                                                                            \
-    void OnMouseEnter(QObject* Sender) override;                                                             \
-    void OnMouseLeave(QObject* Sender) override;                                                             \
-    void OnContextPopup(QObject* Sender, QPoint MousePos, bool& Handled) override;                           \
+    void OnClick(QObject* Sender);                                                                           \
+    void OnDblClick(QObject* Sender);                                                                        \
+    void OnMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);    \
+    void OnMouseMove(QObject* Sender, Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y);  \
+    void OnMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);      \
+    void OnMouseEnter(QObject* Sender);                                                                      \
+    void OnMouseLeave(QObject* Sender);                                                                      \
+    void OnContextPopup(QObject* Sender, QPoint MousePos, bool& Handled);                                    \
                                                                                                              \
 private:
 
 namespace Kivaro::Platform {
+
+/// The signals of KIVARO_MOUSE_EVENTS as functions of the control that raises them. A signal is never
+/// virtual, so that a subclass may have a function of the same name without taking it over; the role
+/// reaches the signals of the class that declares them through this table.
+struct MouseSignals {
+    void (*Click)(QWidget* control);
+    void (*DblClick)(QWidget* control);
+    void (*MouseDown)(QWidget* control, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void (*MouseMove)(QWidget* control, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void (*MouseUp)(QWidget* control, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void (*MouseEnter)(QWidget* control);
+    void (*MouseLeave)(QWidget* control);
+    void (*ContextPopup)(QWidget* control, QPoint mousePos, bool& handled);
+};
+
+/// The table of a class that declares the signals with KIVARO_MOUSE_EVENTS.
+template <class Declarer>
+inline constexpr MouseSignals MouseSignalsOf{
+    [](QWidget* c) { Q_EMIT static_cast<Declarer*>(c)->OnClick(c); },
+    [](QWidget* c) { Q_EMIT static_cast<Declarer*>(c)->OnDblClick(c); },
+    [](QWidget* c, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        Q_EMIT static_cast<Declarer*>(c)->OnMouseDown(c, button, shift, x, y);
+    },
+    [](QWidget* c, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y) {
+        Q_EMIT static_cast<Declarer*>(c)->OnMouseMove(c, buttons, shift, x, y);
+    },
+    [](QWidget* c, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        Q_EMIT static_cast<Declarer*>(c)->OnMouseUp(c, button, shift, x, y);
+    },
+    [](QWidget* c) { Q_EMIT static_cast<Declarer*>(c)->OnMouseEnter(c); },
+    [](QWidget* c) { Q_EMIT static_cast<Declarer*>(c)->OnMouseLeave(c); },
+    [](QWidget* c, QPoint mousePos, bool& handled) {
+        Q_EMIT static_cast<Declarer*>(c)->OnContextPopup(c, mousePos, handled);
+    },
+};
 
 /// A visible component. It turns Qt's mouse events into virtual functions, each of which raises the
 /// event of its name: a press gives `MouseDown`, a release gives `Click` and then `MouseUp`.
@@ -47,6 +83,13 @@ public:
 
 protected:
     using Component::Component;
+
+    /// Called by the constructor of the class that declares the signals of KIVARO_MOUSE_EVENTS.
+    template <class Declarer>
+    void UseSignalsOf(Declarer* /*self*/)
+    {
+        FMouseEvents = &MouseSignalsOf<Declarer>;
+    }
 
     virtual void Click();
     virtual void DblClick();
@@ -65,21 +108,17 @@ protected:
     /// of that event as `defaultHandler`.
     bool DispatchMouse(QEvent* event, const std::function<bool(QEvent*)>& defaultHandler);
 
-    // The signals of KIVARO_MOUSE_EVENTS.
-    virtual void OnClick(QObject* Sender) = 0;
-    virtual void OnDblClick(QObject* Sender) = 0;
-    virtual void OnMouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) = 0;
-    virtual void OnMouseMove(QObject* Sender, Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) = 0;
-    virtual void OnMouseUp(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) = 0;
-    virtual void OnMouseEnter(QObject* Sender) = 0;
-    virtual void OnMouseLeave(QObject* Sender) = 0;
-    virtual void OnContextPopup(QObject* Sender, QPoint MousePos, bool& Handled) = 0;
-
 private:
+    const MouseSignals& MouseEvents() const
+    {
+        Q_ASSERT_X(FMouseEvents, "Control", "the class that declares the signals calls UseSignalsOf");
+        return *FMouseEvents;
+    }
     void ReportMouse(const QMouseEvent& event);
     /// Returns false when the request is left to Qt.
     bool AnswerContextMenu(const QContextMenuEvent& request);
 
+    const MouseSignals* FMouseEvents = nullptr;
     Reference<QMenu> FPopupMenu;
     bool FClickPending = false;
 };

@@ -28,6 +28,7 @@ const QString NoHint = QStringLiteral(" ");
 
 TCustomComboBox::TCustomComboBox(QWidget* parent) : Hosted(parent)
 {
+    UseSignalsOf(this);
     SetTextHint({});
     setInsertPolicy(NoInsert);
     SetUpDrawing();

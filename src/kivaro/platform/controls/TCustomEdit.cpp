@@ -23,6 +23,7 @@ namespace Kivaro::Platform {
 
 TCustomEdit::TCustomEdit(QWidget* parent) : Hosted(parent)
 {
+    UseSignalsOf(this);
     setPalette(WindowPalette());
     connect(this, &QLineEdit::textEdited, this, [this] { FUserIsEditing = true; });
     connect(this, &QLineEdit::textChanged, this, &TCustomEdit::TextChanged);

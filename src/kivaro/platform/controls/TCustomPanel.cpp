@@ -26,6 +26,7 @@ constexpr QSize DefaultSize(185, 41);
 
 TCustomPanel::TCustomPanel(QWidget* parent) : Hosted(parent)
 {
+    UseSignalsOf(this);
     setMouseTracking(true);
     resize(DefaultSize);
     SetColor(clBtnFace);

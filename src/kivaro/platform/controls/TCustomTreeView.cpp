@@ -23,6 +23,7 @@ constexpr int RowsMeasured = 100;
 
 TCustomTreeView::TCustomTreeView(QWidget* parent) : WinControlOn<QTreeWidget>(parent)
 {
+    UseSignalsOf(this);
     setItemDelegate(new TreeNodeDelegate(this));
     setPalette(WindowPalette());
     setUniformRowHeights(true);

@@ -10,6 +10,7 @@ namespace Kivaro::Platform {
 
 TGraphicControl::TGraphicControl(QWidget* parent) : Hosted(parent)
 {
+    UseSignalsOf(this);
     setMouseTracking(true);
 }
 

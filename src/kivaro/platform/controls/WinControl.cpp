@@ -80,27 +80,27 @@ void WinControl::SetTabStop(bool value)
 
 void WinControl::KeyDown(int& key, Qt::KeyboardModifiers shift)
 {
-    Q_EMIT OnKeyDown(Widget(), key, shift);
+    KeyboardEvents().KeyDown(Widget(), key, shift);
 }
 
 void WinControl::KeyPress(char32_t& key)
 {
-    Q_EMIT OnKeyPress(Widget(), key);
+    KeyboardEvents().KeyPress(Widget(), key);
 }
 
 void WinControl::KeyUp(int& key, Qt::KeyboardModifiers shift)
 {
-    Q_EMIT OnKeyUp(Widget(), key, shift);
+    KeyboardEvents().KeyUp(Widget(), key, shift);
 }
 
 void WinControl::DoEnter()
 {
-    Q_EMIT OnEnter(Widget());
+    KeyboardEvents().Enter(Widget());
 }
 
 void WinControl::DoExit()
 {
-    Q_EMIT OnExit(Widget());
+    KeyboardEvents().Exit(Widget());
 }
 
 void WinControl::Reenter()

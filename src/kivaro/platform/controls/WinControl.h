@@ -6,14 +6,15 @@ class QKeyEvent;
 
 /// Declares the key and focus events as signals, as KIVARO_MOUSE_EVENTS does for the mouse.
 /// `Key` is a `Qt::Key` in `OnKeyDown` and `OnKeyUp` and a character in `OnKeyPress`. A handler may
-/// change it, or set it to 0 to consume it.
+/// change it, or set it to 0 to consume it. So connect them directly: a queued connection would never
+/// run the handler.
 #define KIVARO_KEYBOARD_EVENTS                                                                               \
 Q_SIGNALS:                                                                                                   \
-    void OnEnter(QObject* Sender) override;                                                                  \
-    void OnExit(QObject* Sender) override;                                                                   \
-    void OnKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift) override;                         \
-    void OnKeyPress(QObject* Sender, char32_t& Key) override;                                                \
-    void OnKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift) override;                           \
+    void OnEnter(QObject* Sender);                                                                           \
+    void OnExit(QObject* Sender);                                                                            \
+    void OnKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);                                  \
+    void OnKeyPress(QObject* Sender, char32_t& Key);                                                         \
+    void OnKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);                                    \
                                                                                                              \
 private:
 
@@ -31,6 +32,28 @@ KIVARO_EXPORT void SetFocus(QWidget* widget);
 /// Whether `widget`, or the widget to which it hands its focus, can hold the keyboard focus at all. Qt gives
 /// the focus on request also to one that cannot, such as a label, which then takes no key.
 KIVARO_EXPORT bool TakesFocus(const QWidget& widget);
+
+/// The signals of KIVARO_KEYBOARD_EVENTS, as MouseSignals has those of the mouse.
+struct KeyboardSignals {
+    void (*Enter)(QWidget* control);
+    void (*Exit)(QWidget* control);
+    void (*KeyDown)(QWidget* control, int& key, Qt::KeyboardModifiers shift);
+    void (*KeyPress)(QWidget* control, char32_t& key);
+    void (*KeyUp)(QWidget* control, int& key, Qt::KeyboardModifiers shift);
+};
+
+template <class Declarer>
+inline constexpr KeyboardSignals KeyboardSignalsOf{
+    [](QWidget* c) { Q_EMIT static_cast<Declarer*>(c)->OnEnter(c); },
+    [](QWidget* c) { Q_EMIT static_cast<Declarer*>(c)->OnExit(c); },
+    [](QWidget* c, int& key, Qt::KeyboardModifiers shift) {
+        Q_EMIT static_cast<Declarer*>(c)->OnKeyDown(c, key, shift);
+    },
+    [](QWidget* c, char32_t& key) { Q_EMIT static_cast<Declarer*>(c)->OnKeyPress(c, key); },
+    [](QWidget* c, int& key, Qt::KeyboardModifiers shift) {
+        Q_EMIT static_cast<Declarer*>(c)->OnKeyUp(c, key, shift);
+    },
+};
 
 /// A control that takes part in keyboard input, itself or as a container.
 ///
@@ -56,6 +79,15 @@ public:
 protected:
     explicit WinControl(QWidget* widget);
 
+    /// Called by the constructor of the class that declares the signals of KIVARO_MOUSE_EVENTS and
+    /// KIVARO_KEYBOARD_EVENTS.
+    template <class Declarer>
+    void UseSignalsOf(Declarer* self)
+    {
+        Control::UseSignalsOf(self);
+        FKeyboardEvents = &KeyboardSignalsOf<Declarer>;
+    }
+
     virtual void KeyDown(int& key, Qt::KeyboardModifiers shift);
     virtual void KeyPress(char32_t& key);
     virtual void KeyUp(int& key, Qt::KeyboardModifiers shift);
@@ -75,18 +107,18 @@ protected:
 
     bool Dispatch(QEvent* event) override;
 
-    // The signals of KIVARO_KEYBOARD_EVENTS.
-    virtual void OnEnter(QObject* Sender) = 0;
-    virtual void OnExit(QObject* Sender) = 0;
-    virtual void OnKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift) = 0;
-    virtual void OnKeyPress(QObject* Sender, char32_t& Key) = 0;
-    virtual void OnKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift) = 0;
-
 private:
     friend class FocusTracker;
     friend class StrokeTracker;
 
+    const KeyboardSignals& KeyboardEvents() const
+    {
+        Q_ASSERT_X(FKeyboardEvents, "WinControl", "the class that declares the signals calls UseSignalsOf");
+        return *FKeyboardEvents;
+    }
     bool DispatchKeyPress(QKeyEvent* event);
+
+    const KeyboardSignals* FKeyboardEvents = nullptr;
 };
 
 template <class QtWidget>

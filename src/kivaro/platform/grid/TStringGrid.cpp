@@ -29,6 +29,7 @@ std::pair<int, int> RangeOf(const GridAxis& axis, int first, int last)
 
 TStringGrid::TStringGrid(QWidget* parent) : Hosted(parent)
 {
+    UseSignalsOf(this);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

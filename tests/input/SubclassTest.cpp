@@ -14,7 +14,6 @@ namespace {
 /// handlers of its own.
 template <class Field>
 struct Shadowing : Field {
-    using Events = Field;
     using Field::Field;
 
     void OnEnter(QObject*) { ++Own; }
@@ -30,7 +29,7 @@ struct Shadowing : Field {
     int Own = 0;
 };
 
-/// The first field, then a plain edit to its right.
+/// The field, whose signals are connected by the names of its own class, and a plain edit to its right.
 template <class Field>
 struct Form : QWidget {
     Form()
@@ -39,17 +38,16 @@ struct Form : QWidget {
         column->addWidget(&field);
         column->addWidget(&next);
         field.SetmvRight(&next);
-        using Events = typename Shadowing<Field>::Events;
         const auto log = [this](const char* event) { return [this, event] { Log.append(event); }; };
-        connect(&field, &Events::OnEnter, this, log("enter"));
-        connect(&field, &Events::OnExit, this, log("exit"));
-        connect(&field, &Events::OnKeyDown, this, log("key down"));
-        connect(&field, &Events::OnKeyPress, this, log("key press"));
-        connect(&field, &Events::OnKeyUp, this, log("key up"));
-        connect(&field, &Events::OnClick, this, log("click"));
-        connect(&field, &Events::OnMouseDown, this, log("mouse down"));
-        connect(&field, &Events::OnMouseUp, this, log("mouse up"));
-        connect(&field, &Events::OnMove, this, log("move"));
+        connect(&field, &Field::OnEnter, this, log("enter"));
+        connect(&field, &Field::OnExit, this, log("exit"));
+        connect(&field, &Field::OnKeyDown, this, log("key down"));
+        connect(&field, &Field::OnKeyPress, this, log("key press"));
+        connect(&field, &Field::OnKeyUp, this, log("key up"));
+        connect(&field, &Field::OnClick, this, log("click"));
+        connect(&field, &Field::OnMouseDown, this, log("mouse down"));
+        connect(&field, &Field::OnMouseUp, this, log("mouse up"));
+        connect(&field, &Field::OnMove, this, log("move"));
         next.setFocus();
     }
 

@@ -48,7 +48,8 @@ Q_SIGNALS:
     void OnResize(QObject* Sender);
     /// After `DockClient` has taken `Client` in.
     void OnDockDrop(QObject* Sender, QWidget* Client);
-    /// Before `NewTarget` takes a docked client away. Clearing `Allow` keeps the client here.
+    /// Before `NewTarget` takes a docked client away. Clearing `Allow` keeps the client here. Connect it
+    /// directly: a queued connection never runs the handler.
     void OnUnDock(QObject* Sender, QWidget* Client, QWidget* NewTarget, bool& Allow);
 
 protected:

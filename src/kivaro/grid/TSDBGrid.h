@@ -263,11 +263,13 @@ public:
 
 Q_SIGNALS:
     /// The cell being left is valid and has changed. Clearing `Accept` keeps the cursor in it.
-    /// Unless a handler writes a number, it is raised again for each cell that the cursor skips.
+    /// Unless a handler writes a number, it is raised again for each cell that the cursor skips. Connect it
+    /// directly: a queued connection never runs the handler.
     void OnModified(QObject* Sender, int ACol, int ARow, bool& Accept);
     /// The cell being left is not valid, as `ErrorType` tells, and keeps the cursor.
     void OnEditError(QObject* Sender, int ACol, int ARow);
-    /// The cursor is about to enter a cell. Clearing `CanSelect` makes it skip the cell.
+    /// The cursor is about to enter a cell. Clearing `CanSelect` makes it skip the cell. Connect it directly:
+    /// a queued connection never runs the handler.
     void OnSelectCell(QObject* Sender, int ACol, int ARow, bool& CanSelect);
     /// A key leads out of the data cells, or its step to the next column has led nowhere. A step that
     /// `OnEditError` or `OnModified` has just refused leads nowhere without it.
@@ -276,14 +278,17 @@ Q_SIGNALS:
     void OnChanged(QObject* Sender, int ACol, int ARow);
     /// A row has appended itself, and the cursor is in this cell of it.
     void OnAutoAppended(QObject* Sender, int ACol, int ARow);
-    /// When connected, it alone decides `IsGridNull`.
+    /// When connected, it alone decides `IsGridNull`. Connect it directly: a queued connection never runs the
+    /// handler.
     void OnCheckRowIsNull(QObject* Sender, int ARow, bool& Null);
     /// A column was given another width by the user or by `SetColWidths`. Clearing `Accept` undoes that.
+    /// Connect it directly: a queued connection never runs the handler.
     void OnColWidthChanged(QObject* Sender, int ACol, int ARow, bool& Accept);
     /// `ColCount` or `RowCount` has been changed from `ACol` and `ARow`.
     void OnSizeChanged(QObject* Sender, int ACol, int ARow);
     /// A cell is about to be drawn. The handler may draw on `Canvas()` and say in `Need` what is left to do,
-    /// or change the `Temp` values and set `Need` to `daTemp`.
+    /// or change the `Temp` values and set `Need` to `daTemp`. Connect it directly: a queued connection never
+    /// runs the handler.
     void OnDrawCellEx(QObject* Sender, int ACol, int ARow, Kivaro::Platform::TRect Rect,
                       Kivaro::Platform::TStringGrid::TGridDrawState State, Kivaro::TSDrawAction& Need);
 

@@ -226,7 +226,8 @@ Q_SIGNALS:
     void OnEditError(QObject* Sender);
     /// The edit is being left with a new, valid value.
     void OnModified(QObject* Sender);
-    /// Follows `OnModified`. Setting `Accept` to false keeps the focus and the committed text.
+    /// Follows `OnModified`. Setting `Accept` to false keeps the focus and the committed text. Connect it
+    /// directly: a queued connection never runs the handler.
     void OnModifyEx(QObject* Sender, bool& Accept);
     /// A key has moved the focus away, or an arrow has found no neighbour. See TMoveDirection.
     void OnMove(QObject* Sender, quint16 Direction);

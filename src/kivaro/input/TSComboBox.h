@@ -89,6 +89,7 @@ Q_SIGNALS:
     /// The combo box is being left with a new text.
     void OnModified(QObject* Sender);
     /// Follows `OnModified`. Setting `Accept` to false keeps the focus; the text is committed all the same.
+    /// Connect it directly: a queued connection never runs the handler.
     void OnModifyEx(QObject* Sender, bool& Accept);
     /// The focus has moved away, or a move has found no neighbour. See TMoveDirection.
     void OnMove(QObject* Sender, quint16 Direction);

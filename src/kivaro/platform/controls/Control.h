@@ -15,8 +15,8 @@ class QMouseEvent;
 /// class on top of `ControlOn` or `WinControlOn`, because a template can have neither, and that class's
 /// constructor calls `UseSignalsOf(this)`.
 ///
-/// A handler of `OnContextPopup` answers through `Handled`, so connect it directly: a queued connection
-/// would never run it.
+/// A handler of `OnContextPopup` answers through `Handled`. Connect it directly: a queued connection never
+/// runs the handler.
 #define KIVARO_MOUSE_EVENTS                                                                                  \
     Q_PROPERTY(QString PopupMenu READ PopupMenuName WRITE SetPopupMenuName)                                  \
 Q_SIGNALS:                                                                                                   \

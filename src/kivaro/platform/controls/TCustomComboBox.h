@@ -101,9 +101,10 @@ Q_SIGNALS:
     void OnDropDown(QObject* Sender);
     void OnCloseUp(QObject* Sender);
     /// Draws an item in the two owner-draw styles. `Option.widget` is the combo box itself for the chosen
-    /// item in the closed box.
+    /// item in the closed box. Connect it directly: a queued connection never runs the handler.
     void OnDrawItem(QObject* Sender, QPainter& Painter, int Index, const QStyleOptionViewItem& Option);
-    /// Gives the height of an item, in the style `csOwnerDrawVariable`.
+    /// Gives the height of an item, in the style `csOwnerDrawVariable`. Connect it directly: a queued
+    /// connection never runs the handler.
     void OnMeasureItem(QObject* Sender, int Index, int& Height);
 
 protected:

@@ -65,11 +65,15 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 Q_SIGNALS:
-    /// `Node` is about to become the selection.
+    /// `Node` is about to become the selection, unless a handler clears `AllowChange`. Connect it directly: a
+    /// queued connection never runs the handler.
     void OnChanging(QObject* Sender, Kivaro::Platform::TTreeNode* Node, bool& AllowChange);
     /// `Node` has become the selection.
     void OnChange(QObject* Sender, Kivaro::Platform::TTreeNode* Node);
+    /// `Node` is about to open or close, unless a handler clears the last argument. Connect it directly: a
+    /// queued connection never runs the handler.
     void OnExpanding(QObject* Sender, Kivaro::Platform::TTreeNode* Node, bool& AllowExpansion);
+    /// Connect it directly: a queued connection never runs the handler.
     void OnCollapsing(QObject* Sender, Kivaro::Platform::TTreeNode* Node, bool& AllowCollapse);
 
 protected:

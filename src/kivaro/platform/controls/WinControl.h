@@ -6,8 +6,8 @@ class QKeyEvent;
 
 /// Declares the key and focus events as signals, as KIVARO_MOUSE_EVENTS does for the mouse.
 /// `Key` is a `Qt::Key` in `OnKeyDown` and `OnKeyUp` and a character in `OnKeyPress`. A handler may
-/// change it, or set it to 0 to consume it. So connect them directly: a queued connection would never
-/// run the handler.
+/// change it, or set it to 0 to consume it. Connect them directly: a queued connection never runs the
+/// handler.
 #define KIVARO_KEYBOARD_EVENTS                                                                               \
 Q_SIGNALS:                                                                                                   \
     void OnEnter(QObject* Sender);                                                                           \

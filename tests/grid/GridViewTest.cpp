@@ -40,6 +40,25 @@ class GridViewTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A handler that fails on every cell is reported once after the picture, with no message box in the
+    // middle of painting; the next picture reports it again.
+    void aFailingDrawHandlerIsReportedOnceAPicture()
+    {
+        Sheet s;
+        s.On(&TSDBGrid::OnDrawCell, [](QObject*, int, int, TRect, TStringGrid::TGridDrawState) {
+            throw Exception("描画できません");
+        });
+        s.Enter();
+        s.Grid.repaint();
+        QCOMPARE(s.Services.Exceptions, QStringList());
+        QCoreApplication::processEvents();
+        QCOMPARE(s.Services.Exceptions, QStringList{"描画できません"});
+        s.Grid.repaint();
+        s.Grid.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(s.Services.Exceptions, QStringList(2, "描画できません"));
+    }
+
     void fixedCellsAreShaded()
     {
         Sheet s;

@@ -6,6 +6,7 @@
 #include <kivaro/barcode/CBarCode.h>
 #include <kivaro/platform/conversions/CodePage.h>
 
+#include "OpenBarImage.h"
 #include "Tools.h"
 #include "support/Pictures.h"
 
@@ -404,11 +405,29 @@ private Q_SLOTS:
         }
     }
 
-    // A program may paint on the picture; a screen of any scale shows that, scaled.
+    // A program may paint on the picture; a screen of any scale shows that, scaled. Nothing shows nothing.
     void whatIsPaintedOnThePictureIsShown()
     {
         if (Screen() != 1)
             QSKIP("The images are drawn in the entry without a screen scale.");
+        for (const qreal ratio : Ratios) {
+            TCQRImage blank;
+            const QImage image = Rendered(blank, ratio);
+            QCOMPARE(InkBounds(image, image.pixelColor(0, 0)), QRect());
+        }
+        // While only calculated, or not drawn, the old symbol stays on the screen, enlarged as it is; that
+        // reads where the screen's pixels are whole numbers of device pixels.
+        OpenBarImage debugged;
+        debugged.SetAutoFit(true);
+        debugged.SetCaption("1234");
+        debugged.SetBarDebug(true);
+        debugged.SetCaption("5678");
+        debugged.SetBarDebug(false);
+        debugged.SetBarEnabled(false);
+        debugged.SetCellWidth(3);
+        for (const qreal ratio : {1, 2, 3})
+            QCOMPARE(Scan(Rendered(debugged, ratio), Format::Codabar), "A1234A");
+
         TCBarImage bars;
         TCQRImage qr;
         bars.SetCaption("1234");

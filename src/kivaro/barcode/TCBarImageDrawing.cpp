@@ -44,8 +44,10 @@ QFont Scaled(QFont font, qreal scale)
 
 void TCBarImage::PaintBarcode()
 {
-    if (!FBarEnabled)
+    if (!FBarEnabled) {
+        ForgetDrawing();
         return;
+    }
 
     const QPointer alive(this);
     PaintBar();
@@ -121,11 +123,11 @@ bool TCBarImage::CalculateAndDraw()
         return false;
     }
 
+    // Whatever stays in the picture, it is no longer what the settings would draw.
+    ForgetDrawing();
     FPattern = Calculate();
-    if (FPattern.Elements.empty())
-        return false;
-    if (FBarDebug)
-        return true;
+    if (FPattern.Elements.empty() || FBarDebug)
+        return !FPattern.Elements.empty();
 
     const auto frame = FBarType == btITF ? Bars::FrameAround::BarsOnly : Bars::FrameAround::Block;
     const std::optional layout = Bars::LayOut(FPattern, FMeasures, MeasureTexts(1), frame);

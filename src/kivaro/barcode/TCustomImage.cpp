@@ -120,7 +120,7 @@ const QImage* TCustomImage::SharpPicture(const QPainter& painter) const
     // Something else was put into the picture, or painted on it.
     const bool drawnHere = FDrawnSerial == FPictureSerial &&
                            (FPicture.Metafile() || FPicture.Bitmap().cacheKey() == FDrawnBitmapKey);
-    if (!drawnHere || DestRect().size() != FPicture.Size())
+    if (!drawnHere || FPicture.IsEmpty() || DestRect().size() != FPicture.Size())
         return nullptr;
 
     if (FSharp.Serial != FPictureSerial || !qFuzzyCompare(FSharp.Scale, scale)) {

@@ -30,6 +30,8 @@ protected:
     void SetPicture(const Platform::TPicture& value);
     /// Shows what the control drew itself, which `DrawnAt` can draw again at another scale.
     void SetDrawnPicture(const Platform::TPicture& value);
+    /// The settings no longer tell what the picture shows, which is then scaled as it is.
+    void ForgetDrawing() { FDrawnSerial = 0; }
     /// The drawing of `SetDrawnPicture` made afresh in device pixels, for a screen or image of `scale` device
     /// pixels to the pixel, where scaling the picture would make some of its pixels wider than others. It is
     /// shown in the middle of where the picture would be. A null image has the picture scaled.
@@ -65,7 +67,7 @@ private:
 
     Platform::TPicture FPicture;
     /// Counts the pictures set, and tells whether the present one is the control's own drawing.
-    quint64 FPictureSerial = 0;
+    quint64 FPictureSerial = 1;
     quint64 FDrawnSerial = 0;
     qint64 FDrawnBitmapKey = 0;
     /// The last drawing made by `DrawnAt`.

@@ -1,5 +1,7 @@
 // Random input against the example, for the sanitizers to watch. For a long run:
-//   KIVARO_MONKEY_SEEDS=50 KIVARO_MONKEY_STEPS=20000 ./test -R Monkey
+//   KIVARO_MONKEY_SEEDS=50 KIVARO_MONKEY_STEPS=20000 ./test -R 'MonkeyTest$'
+// KIVARO_MONKEY_SEEDS is a count or a range such as 51-100. The long runs that CI makes are the tests
+// labelled "long": KIVARO_LONG_TESTS=1 ./test -L long
 
 #include "MainWindow.h"
 #include "support/Clerk.h"
@@ -174,8 +176,10 @@ class MonkeyTest : public QObject
     static void Seeds()
     {
         QTest::addColumn<unsigned>("seed");
-        for (int seed = 1; seed <= Setting("KIVARO_MONKEY_SEEDS", 2); ++seed)
-            QTest::addRow("seed %d", seed) << static_cast<unsigned>(seed);
+        const QStringList range = qEnvironmentVariable("KIVARO_MONKEY_SEEDS", "2").split('-');
+        const unsigned first = range.size() > 1 ? range.first().toUInt() : 1;
+        for (unsigned seed = first; seed <= range.last().toUInt(); ++seed)
+            QTest::addRow("seed %u", seed) << seed;
     }
 
     const int FSteps = Setting("KIVARO_MONKEY_STEPS", 1500);

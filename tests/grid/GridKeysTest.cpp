@@ -5,26 +5,6 @@
 
 #include <QRandomGenerator>
 
-namespace {
-
-/// Types `keys`. A character followed by + is held down and by - let go, R and T being Return and Tab.
-void Play(Clerk& clerk, const QString& keys)
-{
-    for (const QString& step : keys.split(' ')) {
-        const Qt::Key key = step[0] == 'R'   ? Qt::Key_Return
-                            : step[0] == 'T' ? Qt::Key_Tab
-                                             : Qt::Key(step[0].unicode());
-        if (step.endsWith('+'))
-            clerk.Hold(key);
-        else if (step.endsWith('-'))
-            clerk.Release(key);
-        else
-            clerk.Type(step);
-    }
-}
-
-} // namespace
-
 class GridKeysTest : public QObject
 {
     Q_OBJECT
@@ -112,7 +92,7 @@ private Q_SLOTS:
         s.Column(1).SetNeed(need);
         s.On(&TSDBGrid::OnChanged,
              [&](QObject*, int col, int row) { s.Log << QString("changed %1/%2").arg(col).arg(row); });
-        Play(s.Enter(), keys);
+        s.Enter().Play(keys);
         QTEST(QStringList({s.Grid.Cells(1, 1), s.Grid.Cells(2, 1), s.Grid.Cells(3, 1)}).join('|'), "texts");
         QTEST(s.Cursor(), "cursor");
         QTEST(s.Events(), "events");
@@ -134,18 +114,60 @@ private Q_SLOTS:
         Sheet s;
         s.Grid.SetAutoAppendLine(append);
         s.On(&TSDBGrid::OnOutOfCells, [&] { SetFocus(&s.After); });
-        Play(s.Enter(3, 3), keys);
+        s.Enter(3, 3).Play(keys);
         QTEST(QStringList({s.Grid.Cells(3, 3), s.Grid.Cells(1, 4), s.After.text()}).join('|'), "texts");
     }
 
+    // As X11 delivers a held key: the auto-repeat's releases may come late, or not at all.
+    void aHeldKeyMovesOnceARepeat_data()
+    {
+        QTest::addColumn<QString>("keys"); // as `Clerk::Play` takes them
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QString>("texts");
+        QTest::newRow("Return") << "R+ R-* R+* R-* R+* R-" << QPoint(1, 2) << "|||";
+        QTest::newRow("Return, releases late") << "R+ R+* R-* R+* R-* R-" << QPoint(1, 2) << "|||";
+        QTest::newRow("Return, releases bunched") << "R+ R+* R+* R-* R-* R-" << QPoint(1, 2) << "|||";
+        QTest::newRow("Tab, releases late") << "T+ T+* T-* T+* T-* T-" << QPoint(1, 2) << "|||";
+        QTest::newRow("a release lost, then Tab held") << "R+ R+* R- T+ T+* T-* T-" << QPoint(2, 2) << "|||";
+        QTest::newRow("a release lost, then Down held") << "R+ R+* R- ↓+ ↓+* ↓-* ↓-" << QPoint(3, 3) << "|||";
+        QTest::newRow("a release lost, then a digit") << "R+ R+* R- 5" << QPoint(3, 1) << "||5|";
+    }
+    void aHeldKeyMovesOnceARepeat()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, texts);
+        Sheet s;
+        s.Enter().Play(keys);
+        // A release that never comes is waited for a moment only.
+        const auto cells = [&s] {
+            return QStringList(
+                {s.Grid.Cells(1, 1), s.Grid.Cells(2, 1), s.Grid.Cells(3, 1), s.Grid.Cells(1, 2)});
+        };
+        QTRY_COMPARE(cells().join('|'), texts);
+        QTEST(s.Cursor(), "cursor");
+    }
+
+    void aReleaseLostToAnotherWindowHoldsNothingBack_data()
+    {
+        QTest::addColumn<bool>("activated");
+        QTest::newRow("another window activated") << true;
+        QTest::newRow("the release in another window") << false;
+    }
     void aReleaseLostToAnotherWindowHoldsNothingBack()
     {
+        QFETCH(bool, activated);
         Sheet s;
         Clerk& clerk = s.Enter();
         clerk.Hold(Qt::Key_Return);
         clerk.Type("1");
         QWidget other;
-        Clerk{other};
+        if (activated) {
+            Clerk{other};
+        } else {
+            other.setAttribute(Qt::WA_ShowWithoutActivating);
+            other.show();
+            QTest::keyRelease(other.windowHandle(), Qt::Key_Return);
+        }
         QCOMPARE(s.Grid.Cells(1, 1), "1");
         Clerk{s.Form}.Type("2");
         QCOMPARE(s.Grid.Cells(1, 1), "12");

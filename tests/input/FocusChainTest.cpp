@@ -187,6 +187,49 @@ private Q_SLOTS:
         QTEST(form.Events(), "events");
     }
 
+    // As X11 delivers a held Tab: the auto-repeat's releases may come late, or not at all.
+    void aHeldTabMovesOnceARepeat_data()
+    {
+        QTest::addColumn<bool>("combo");
+        QTest::addColumn<QString>("keys"); // as `Clerk::Play` takes them
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("texts");
+        for (const bool combo : {false, true}) {
+            const char* from = combo ? "from a combo box" : "from an edit";
+            QTest::addRow("%s", from) << combo << "T+ T-* T+* T-* T+* T-"
+                                      << "d"
+                                      << "|||";
+            QTest::addRow("%s, releases late", from) << combo << "T+ T+* T-* T+* T-* T-"
+                                                     << "d"
+                                                     << "|||";
+            QTest::addRow("%s, releases bunched", from) << combo << "T+ T+* T+* T-* T-* T-"
+                                                        << "d"
+                                                        << "|||";
+            QTest::addRow("%s, a release lost", from) << combo << "T+ T+* T- 5"
+                                                      << "c"
+                                                      << "||5|";
+        }
+    }
+
+    void aHeldTabMovesOnceARepeat()
+    {
+        QFETCH(bool, combo);
+        QFETCH(QString, keys);
+        QFETCH(QString, texts);
+        ChainForm form;
+        TSComboBox box(&form);
+        form.layout()->addWidget(&box);
+        box.SetmvRight(&form.b);
+        if (combo)
+            box.setFocus();
+        Clerk clerk(form);
+        clerk.Play(keys);
+        // A release that never comes is waited for a moment only.
+        QTRY_COMPARE(QStringList({form.a.text(), form.b.text(), form.c.text(), form.d.text()}).join('|'),
+                     texts);
+        QTEST(clerk.Focus()->objectName(), "focus");
+    }
+
     void aTabWhoseReleaseWentElsewhereHoldsNothingBack()
     {
         ChainForm form;

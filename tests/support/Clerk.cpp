@@ -48,6 +48,19 @@ QString TextOf(char32_t character)
     return character == U'\n' ? QStringLiteral("\r") : QString::fromUcs4(&character, 1);
 }
 
+/// What a key types without Shift.
+QString KeyText(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+        return QStringLiteral("\r");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    default:
+        return key < 0x7F && QChar(key).isPrint() ? QString(QChar(key).toLower()) : QString();
+    }
+}
+
 } // namespace
 
 void Clerk::Type(const QString& text)
@@ -63,6 +76,26 @@ void Clerk::Type(const QString& text)
 void Clerk::Roll(const QString& text)
 {
     Roll(text, false);
+}
+
+void Clerk::Play(const QString& keys)
+{
+    for (const QString& step : keys.split(' ')) {
+        const bool repeated = step.endsWith('*');
+        const QString stroke = repeated ? step.chopped(1) : step;
+        if (!stroke.endsWith('+') && !stroke.endsWith('-')) {
+            Type(stroke);
+            continue;
+        }
+        const QChar name = stroke[0];
+        const Qt::Key key = name == 'R'    ? Qt::Key_Return
+                            : name == 'T'  ? Qt::Key_Tab
+                            : name == u'↓' ? Qt::Key_Down
+                                           : Qt::Key(name.unicode());
+        qt_handleKeyEvent(Window(), stroke.endsWith('+') ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                          Qt::NoModifier, KeyText(key), repeated);
+        QCoreApplication::processEvents();
+    }
 }
 
 void Clerk::Paste(const QString& text)

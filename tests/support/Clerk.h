@@ -23,6 +23,10 @@ public:
     /// The ways to paste; the context menu is the one that a right click on the focus widget opens.
     enum class PasteBy { ControlV, ShiftInsert, ContextMenu };
     void Paste(const QString& text, PasteBy door);
+    /// Plays keys as a keyboard sends them, steps apart by a blank: "R+" presses Return, "T-" lets go of
+    /// Tab, "↓+" presses Down and "A+" the key A; a "*" after them marks a press or a release that the
+    /// keyboard's auto-repeat makes. Any other step is typed: "A R+ 12 R+* R-* R-".
+    void Play(const QString& keys);
 
     /// Shows a text of the input method that is not committed yet.
     void Compose(const QString& preedit);

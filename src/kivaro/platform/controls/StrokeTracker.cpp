@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -41,9 +42,19 @@ StrokeTracker& StrokeTracker::Instance()
     return *instance;
 }
 
+namespace {
+
+/// How long after the press of a key that moves the focus on its release the keys typed meanwhile wait for
+/// that release. Longer than a typist holds one key while typing the next, too short to seem to hang.
+constexpr qint64 Patience = 500; // ms
+
+} // namespace
+
 StrokeTracker::StrokeTracker() : QObject(qApp)
 {
     qApp->installEventFilter(this);
+    FPatience.setSingleShot(true);
+    FPatience.callOnTimeout(this, &StrokeTracker::TakeAsReleased);
 }
 
 void StrokeTracker::Begin(const Stroke& stroke, QWidget* control)
@@ -52,6 +63,7 @@ void StrokeTracker::Begin(const Stroke& stroke, QWidget* control)
     auto* winControl = dynamic_cast<WinControl*>(control);
     const bool holdsBack = winControl && winControl->MovesOnRelease(stroke.Key, stroke.Shift);
     FHeld.append({stroke, control, holdsBack});
+    FHeld.last().Since.start();
     // Its release will not come for a control that is gone. The keys that wait go where the focus is then,
     // once the program that deleted it has had its say.
     if (holdsBack)
@@ -133,23 +145,69 @@ bool StrokeTracker::DownBeforeHolding(const Stroke& stroke)
     return pressed != FHeld.end() && holding && &*pressed < holding;
 }
 
+/// Whether `event` shows that the key is up, or might as well be: its press is old, or another key repeats,
+/// which it does only once it has been held for longer than a typist holds two keys together.
+bool StrokeTracker::HeldKey::OutlivedBy(const QKeyEvent& event) const
+{
+    const bool sameKey = Press.IsSameKey(Stroke::Of(event));
+    if (event.type() == QEvent::KeyRelease && sameKey)
+        return false;
+    return Since.hasExpired(Patience) ||
+           (event.type() == QEvent::KeyPress && event.isAutoRepeat() && !sameKey);
+}
+
 /// Whether `event` has to wait for the release of a key that moves the focus.
 bool StrokeTracker::MustWait(const QKeyEvent& event, const QWidget& receiver)
 {
-    if (event.type() == QEvent::KeyRelease && DownBeforeHolding(Stroke::Of(event)))
+    const Stroke stroke = Stroke::Of(event);
+    const bool press = event.type() == QEvent::KeyPress;
+    if (!press && DownBeforeHolding(stroke))
         return false;
+    const auto holdsHere = [&](const HeldKey* holding) {
+        return holding && holding->Control->window() == receiver.window();
+    };
     HeldKey* holding = Holding();
-    const bool holdsHere = holding && holding->Control->window() == receiver.window();
-    const bool sameKey = holdsHere && holding->Press.IsSameKey(Stroke::Of(event));
-    // Pressed again without a release: that one went elsewhere, and nothing waits for it any more.
-    if (sameKey && event.type() == QEvent::KeyPress)
+    if (holdsHere(holding) && holding->OutlivedBy(event)) {
+        TakeAsReleased();
+        holding = Holding();
+    }
+    const bool sameKey = holdsHere(holding) && holding->Press.IsSameKey(stroke);
+    // Pressed again without a release: that one went elsewhere, and nothing waits for it any more. A repeat
+    // has come before the release of the one before it, and waits for it.
+    const bool repeatsEarly = sameKey && press && event.isAutoRepeat();
+    if (sameKey && press && !repeatsEarly)
         holding->HoldsBack = false;
     if (!FWaiting.isEmpty())
         return receiver.window() == FWaitingWindow;
-    if (!holdsHere || sameKey)
+    if (!holdsHere(holding) || (sameKey && !repeatsEarly))
         return false;
     FWaitingWindow = receiver.window();
     return true;
+}
+
+/// Runs the `KeyUp` of the key that holds the others back as if it had come up, and lets them go on.
+void StrokeTracker::TakeAsReleased()
+{
+    // The key that is being delivered has opened a dialog; the keys go on once it has closed.
+    if (FInDelivery)
+        return;
+    if (const HeldKey* holding = Holding()) {
+        const HeldKey held = FHeld.takeAt(holding - FHeld.data());
+        int key = held.Press.Key;
+        if (auto* control = dynamic_cast<WinControl*>(held.Control.data()))
+            Guarded([&] { control->KeyUp(key, held.Press.Shift); });
+    }
+    Deliver();
+}
+
+/// Lets the keys that wait for a release go on once the press is old enough.
+void StrokeTracker::KeepPatience()
+{
+    const HeldKey* holding = Holding();
+    if (FWaiting.isEmpty() || !holding)
+        FPatience.stop();
+    else
+        FPatience.start(static_cast<int>(std::max<qint64>(Patience - holding->Since.elapsed(), 0)));
 }
 
 void StrokeTracker::StopHolding(const QWidget& window)
@@ -169,6 +227,7 @@ void StrokeTracker::Deliver()
     if (FInDelivery)
         return;
     const QScopedValueRollback delivering(FInDelivery, true);
+    const auto waitPatiently = qScopeGuard([this] { KeepPatience(); });
     while (!FWaiting.isEmpty()) {
         if (!FWaitingWindow) {
             FWaiting.clear();

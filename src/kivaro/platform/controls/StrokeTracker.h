@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -28,6 +30,10 @@ struct Stroke {
 /// focus only on its release (Tab in a chained edit), the keys that come in between are held back and
 /// delivered after that release, in their order, to wherever the focus then is. A key that went down before
 /// it is let go where it was typed.
+///
+/// A key held down repeats, and each repeat moves once. The window system may deliver a repeat before the
+/// release of the one before it, which it then waits for, or lose a release. So the keys wait for half a
+/// second at most, and not once another key repeats: the key that they wait for is then taken as released.
 class StrokeTracker : public QObject
 {
 public:
@@ -44,23 +50,30 @@ private:
         QPointer<QWidget> Control;
         /// The release moves the focus, so the keys that come before it wait for it.
         bool HoldsBack = false;
+        QElapsedTimer Since;
+
+        bool OutlivedBy(const QKeyEvent& event) const;
     };
 
     StrokeTracker();
 
     bool Track(const QKeyEvent& event, const QWidget& receiver);
     bool Release(const HeldKey& held, const QWidget& receiver);
+    void TakeAsReleased();
 
     HeldKey* Holding();
     bool DownBeforeHolding(const Stroke& stroke);
     bool MustWait(const QKeyEvent& event, const QWidget& receiver);
     void StopHolding(const QWidget& window);
+    void KeepPatience();
     void Deliver();
 
     QList<HeldKey> FHeld;
     /// The keys held back, in their order, and the window that they were meant for.
     QList<std::shared_ptr<QKeyEvent>> FWaiting;
     QPointer<QWidget> FWaitingWindow;
+    /// Runs out when the keys have waited long enough for a release.
+    QTimer FPatience;
     const QKeyEvent* FDelivering = nullptr;
     bool FInDelivery = false;
 };

@@ -252,6 +252,25 @@ private Q_SLOTS:
         QVERIFY(!combo.Modified());
     }
 
+    // A text wider than an edit without the focus shows its end when it is right-aligned, else its
+    // beginning: only the character at that side tells the two texts apart.
+    void anUnfocusedEditShowsTheSideThatItIsAlignedTo()
+    {
+        ChainForm form;
+        form.b.setFixedWidth(60);
+        const Clerk clerk(form);
+        const auto shown = [&](const QString& text) {
+            form.b.SetText(text);
+            return form.b.grab().toImage();
+        };
+        const QString ones(20, u'1');
+        QVERIFY(shown("8" + ones) != shown("1" + ones));
+        QCOMPARE(shown(ones + "8"), shown(ones + "1"));
+        form.b.SetAlignment(taRightJustify);
+        QVERIFY(shown(ones + "8") != shown(ones + "1"));
+        QCOMPARE(shown("8" + ones), shown("1" + ones));
+    }
+
     // While commits are held, an update commits its edit alone; the chains follow when the last holder ends.
     void heldCommitsWaitForTheLastHolder()
     {

@@ -32,27 +32,33 @@ QLineEdit* NewPeer(QWidget* parent)
     return edit;
 }
 
+/// Shows the form and measures a key and Backspace typed into each of the two widgets through the window,
+/// and reports the time of one keystroke.
+void ReportKeystrokes(QWidget& form, QWidget* ours, QWidget* peer, Qt::Key key, const QString& what,
+                      const QString& peerName)
+{
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        qFatal("The form did not become the active window");
+    const auto keyAndBackspace = [&form, key](QWidget* widget) {
+        return [&form, widget, key] {
+            widget->setFocus();
+            QTest::keyClick(form.windowHandle(), key);
+            QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+        };
+    };
+    const Bench::Times two = Bench::Measure(keyAndBackspace(ours), keyAndBackspace(peer));
+    Bench::Report(what, peerName, {two.Ours / 2, two.Peer / 2, two.OursSlowest / 2, two.PeerSlowest / 2}, 2);
+}
+
 void Keystrokes()
 {
     QWidget form;
     QLineEdit* ours = NewEdit(&form);
     QLineEdit* peer = NewPeer(&form);
     peer->move(0, 40);
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
-        qFatal("The form did not become the active window");
-
-    const auto digitAndBackspace = [&form](QLineEdit* edit) {
-        return [&form, edit] {
-            edit->setFocus();
-            QTest::keyClick(form.windowHandle(), Qt::Key_7);
-            QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
-        };
-    };
-    const Bench::Times two = Bench::Measure(digitAndBackspace(ours), digitAndBackspace(peer));
-    Bench::Report("a keystroke, painted", "QLineEdit with QIntValidator",
-                  {two.Ours / 2, two.Peer / 2, two.OursSlowest / 2, two.PeerSlowest / 2}, 2);
+    ReportKeystrokes(form, ours, peer, Qt::Key_7, "a keystroke, painted", "QLineEdit with QIntValidator");
 }
 
 void Creation()
@@ -144,21 +150,9 @@ void ComboBoxKeystrokes()
     peer->move(0, 40);
     for (QComboBox* box : {static_cast<QComboBox*>(ours), peer})
         box->addItems(items);
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
-        qFatal("The form did not become the active window");
-
-    const auto letterAndBackspace = [&form](QComboBox* box) {
-        return [&form, box] {
-            box->setFocus();
-            QTest::keyClick(form.windowHandle(), Qt::Key_Z);
-            QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
-        };
-    };
-    const Bench::Times two = Bench::Measure(letterAndBackspace(ours), letterAndBackspace(peer));
-    Bench::Report("a keystroke in a TSComboBox of 100,000 items", "editable QComboBox",
-                  {two.Ours / 2, two.Peer / 2, two.OursSlowest / 2, two.PeerSlowest / 2}, 2);
+    // A letter that no item starts with, so that the whole list is searched.
+    ReportKeystrokes(form, ours, peer, Qt::Key_Z, "a keystroke in a TSComboBox of 100,000 items",
+                     "editable QComboBox");
 }
 
 const Bench::Family family("input", [] {

@@ -13,7 +13,6 @@ using namespace Kivaro::Platform;
 
 namespace {
 
-constexpr int FieldCount = 30;
 constexpr int ChangedCount = 5;
 
 QString FieldName(int index)
@@ -23,14 +22,14 @@ QString FieldName(int index)
 
 /// A table with a key, a lock field that a trigger advances, and one record: in memory, or on the throw-away
 /// PostgreSQL server of tests/support/postgres-server.
-QSqlDatabase CreateDatabase(const QString& name, const QString& driver = "QSQLITE")
+QSqlDatabase CreateDatabase(const QString& name, int fieldCount, const QString& driver = "QSQLITE")
 {
     QSqlDatabase database = QSqlDatabase::addDatabase(driver, name);
     const bool isSqlite = driver == "QSQLITE";
     if (isSqlite)
         database.setDatabaseName(":memory:");
     QString columns = "ID integer primary key, VER int default 1";
-    for (int i = 0; i < FieldCount; ++i)
+    for (int i = 0; i < fieldCount; ++i)
         columns += ", " + FieldName(i) + (i % 2 == 0 ? " varchar(20) default '東京都'" : " int default 1234");
 
     TADOConnection connection(database);
@@ -74,10 +73,10 @@ struct Form {
 };
 
 struct FrontEndForm : Form {
-    FrontEndForm(const QSqlDatabase& database, bool chained) : Connection(database)
+    FrontEndForm(const QSqlDatabase& database, int fieldCount, bool chained) : Connection(database)
     {
         TSEdit* previous = nullptr;
-        for (int i = 0; i < FieldCount; ++i) {
+        for (int i = 0; i < fieldCount; ++i) {
             auto* edit = new TSEdit(&Window);
             edit->SetFieldName(FieldName(i));
             if (i % 2 != 0) {
@@ -118,13 +117,13 @@ struct FrontEndForm : Form {
 };
 
 struct MapperForm : Form {
-    explicit MapperForm(const QSqlDatabase& database) : Model(nullptr, database)
+    MapperForm(const QSqlDatabase& database, int fieldCount) : Model(nullptr, database)
     {
         Model.setTable(TableOf(database));
         Model.setFilter("ID = 1");
         Mapper.setModel(&Model);
         Mapper.setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-        for (int i = 0; i < FieldCount; ++i) {
+        for (int i = 0; i < fieldCount; ++i) {
             Edits.append(new QLineEdit(&Window));
             Mapper.addMapping(Edits.last(), Model.fieldIndex(FieldName(i)));
         }
@@ -161,12 +160,26 @@ struct WideForm {
 
 void Run()
 {
-    MapperForm mapper(CreateDatabase("mapper"));
-    for (const bool chained : {false, true}) {
-        FrontEndForm form(CreateDatabase(chained ? "chained" : "unchained"), chained);
-        Bench::Report(chained ? "the same, the edits chained" : "fetch 30 fields, change 5, post",
-                      "QDataWidgetMapper", Bench::Measure([&] { form.Edit(); }, [&] { mapper.Edit(); }),
-                      chained ? 1.2 : 2);
+    // The goal of each size, against the mapper over the same table.
+    const std::pair<int, double> sizes[] = {{30, 2}, {300, 2}, {1500, 2}};
+    for (const auto& [fieldCount, goal] : sizes) {
+        const QString suffix = QString::number(fieldCount);
+        MapperForm mapper(CreateDatabase("mapper" + suffix, fieldCount), fieldCount);
+        FrontEndForm form(CreateDatabase("unchained" + suffix, fieldCount), fieldCount, false);
+        Bench::Report(QString("fetch %L1 fields, change 5, post").arg(fieldCount), "QDataWidgetMapper",
+                      Bench::Measure([&] { form.Edit(); }, [&] { mapper.Edit(); }), goal);
+    }
+    {
+        MapperForm mapper(CreateDatabase("mapper", 30), 30);
+        FrontEndForm form(CreateDatabase("chained", 30), 30, true);
+        Bench::Report("the same at 30, the edits chained", "QDataWidgetMapper",
+                      Bench::Measure([&] { form.Edit(); }, [&] { mapper.Edit(); }), 1.2);
+    }
+    {
+        FrontEndForm large(CreateDatabase("large", 1500), 1500, false);
+        FrontEndForm small(CreateDatabase("small", 150), 150, false);
+        Bench::Report("fetch 1,500 fields, change 5, post", "on 150 fields",
+                      Bench::Measure([&] { large.Edit(); }, [&] { small.Edit(); }), Bench::TenfoldGrowth);
     }
 
     // Never on a server that PGHOST names for other work: the tables are dropped and made afresh.
@@ -174,8 +187,8 @@ void Run()
         std::printf("  (no PostgreSQL server: run the benchmarks with ./run bench)\n");
     } else {
         // Each form has a table of its own on the server.
-        MapperForm serverMapper(CreateDatabase("bench_mapper", "QPSQL"));
-        FrontEndForm serverForm(CreateDatabase("bench_front_end", "QPSQL"), true);
+        MapperForm serverMapper(CreateDatabase("bench_mapper", 30, "QPSQL"), 30);
+        FrontEndForm serverForm(CreateDatabase("bench_front_end", 30, "QPSQL"), 30, true);
         Bench::Report("the same on PostgreSQL", "QDataWidgetMapper on it",
                       Bench::Measure([&] { serverForm.Edit(); }, [&] { serverMapper.Edit(); }), 0);
     }

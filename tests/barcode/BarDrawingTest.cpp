@@ -55,26 +55,30 @@ private Q_SLOTS:
         QCOMPARE(image.BarWidth(), 2 * (5 * 9 + 1));
     }
 
+    /// In a fixed-pitch font of 40 pixels, "12" is 40 pixels wide: wider than the 22 pixels of its bars,
+    /// which stand centred over it, 6 pixels tall, while the text starts at the margin of 10 pixels.
     void textUnderTheBars()
     {
         OpenBarImage image;
-        QFont font;
+        QFont font("IPAGothic");
         font.setPixelSize(40);
+        const QFontMetrics metrics(font);
+        QCOMPARE(metrics.horizontalAdvance("12"), 40);
         image.SetAutoFit(true);
         ShowSmallSymbol(image);
         image.SetSymbolFont(font);
         image.SetSymbolFontColor(Qt::red);
         image.SetSymbolDisp(true);
 
-        const int textWidth = TextWidth(font, "12");
-        QCOMPARE(image.BarHeight(), TextHeight(font) + 6);
-        QCOMPARE(image.BarWidth(), textWidth);
-        QCOMPARE(image.size(), QSize(textWidth + 20, image.BarHeight()));
-        QCOMPARE(Row(image.Bitmap(), 5).indexOf('#'), 10 + (textWidth - 22) / 2);
-        const QImage text = Drawn({image.width(), TextHeight(font)}, [&](QPainter& painter) {
+        const int textHeight = metrics.height();
+        QCOMPARE(image.BarHeight(), textHeight + 6);
+        QCOMPARE(image.BarWidth(), 40);
+        QCOMPARE(image.size(), QSize(60, textHeight + 6));
+        QCOMPARE(Row(image.Bitmap(), 5).indexOf('#'), 19);
+        const QImage text = Drawn({60, textHeight}, [&](QPainter& painter) {
             painter.setFont(font);
             painter.setPen(Qt::red);
-            TextOut(painter, 10, 0, "12");
+            painter.drawText(10, metrics.ascent(), "12");
         });
         QCOMPARE(image.Bitmap().copy(text.rect().translated(0, 6)), text);
     }

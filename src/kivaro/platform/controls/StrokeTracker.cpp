@@ -62,7 +62,7 @@ void StrokeTracker::Begin(const Stroke& stroke, QWidget* control)
     FHeld.removeIf([&](const HeldKey& held) { return held.Press.IsSameKey(stroke); });
     auto* winControl = dynamic_cast<WinControl*>(control);
     const bool holdsBack = winControl && winControl->MovesOnRelease(stroke.Key, stroke.Shift);
-    FHeld.append({stroke, control, holdsBack});
+    FHeld.append({stroke, control, holdsBack, {}});
     FHeld.last().Since.start();
     // Its release will not come for a control that is gone. The keys that wait go where the focus is then,
     // once the program that deleted it has had its say.

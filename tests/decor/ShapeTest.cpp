@@ -297,10 +297,18 @@ private Q_SLOTS:
     }
 
     // The sanitizers and the time limit judge this one.
+    /// Whatever the pen and the curve, every figure paints in its own colours only, and a pen wider than
+    /// the control covers a rectangle whole.
     void extremeValuesAreSurvived()
     {
         TKvShape shape;
         shape.SetPenStyle(Qt::DotLine);
+        shape.SetPenColor(Qt::red);
+        shape.SetPen3DDarkColor(Qt::blue);
+        shape.SetPen3DLightColor(Qt::green);
+        shape.SetBrush(QColor(Qt::yellow));
+        const QColor ground = shape.palette().color(shape.backgroundRole());
+        const QList<QColor> own{Qt::red, Qt::blue, Qt::green, Qt::yellow, ground};
         for (int figure = stkRectangle; figure <= stkRoundBevel; ++figure) {
             shape.SetShape(TKvShape::TKvShapeType(figure));
             for (const int pen : {INT_MIN, 1, INT_MAX}) {
@@ -309,11 +317,28 @@ private Q_SLOTS:
                     shape.SetRoundCurve(curve);
                     for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(30, 20)}) {
                         shape.resize(size);
-                        shape.grab();
+                        const QImage image = shape.grab().toImage();
+                        QCOMPARE(image.size(), size.isEmpty() ? QSize(0, 0) : size);
+                        for (int y = 0; y < image.height(); ++y) {
+                            for (int x = 0; x < image.width(); ++x) {
+                                if (!own.contains(image.pixelColor(x, y)))
+                                    QFAIL(qPrintable(QString("figure %1, pen %2, curve %3: %4 at (%5, %6)")
+                                                         .arg(figure)
+                                                         .arg(pen)
+                                                         .arg(curve)
+                                                         .arg(image.pixelColor(x, y).name())
+                                                         .arg(x)
+                                                         .arg(y)));
+                            }
+                        }
                     }
                 }
             }
         }
+        shape.SetShape(stkRectangle);
+        shape.SetPenWidth(INT_MAX);
+        shape.resize(30, 20);
+        QCOMPARE(Inked(shape.grab().toImage(), Qt::red).size(), 30 * 20);
     }
 };
 

@@ -194,25 +194,69 @@ TSDBGrid::LinePlan TSDBGrid::PlanLines() const
     return plan;
 }
 
-/// Writes the row numbers or the fixed texts. Only rows that may be wrong are visited, so that appending
-/// a row does not take longer as the grid grows.
+/// Brings in the row numbers or writes the fixed texts. Only rows that may be wrong are visited, so that
+/// appending a row does not take longer as the grid grows.
 void TSDBGrid::UpdateLine()
 {
     const LinePlan plan = PlanLines();
-    if (StoreIfChanged(FLinePlan, plan))
+    if (plan != FLinePlan) {
+        KeepNumbers();
+        FLinePlan = plan;
         FFirstStaleRow = 0;
+    }
+    if (plan.FirstNumber >= 0) {
+        FNumberedRows = RowCount();
+        FOverwrittenNumbers.clear();
+        if (FFirstStaleRow < RowCount())
+            Invalidate();
+    }
 
-    for (int row = std::max(FFirstStaleRow, FixedRows()); row < RowCount(); ++row) {
-        if (plan.FirstNumber >= 0)
-            SetCells(0, row, ZeroFilled(qint64{plan.FirstNumber} + row - plan.FirstRow, plan.Digits));
-        for (auto text = plan.FixedTexts.begin(); text != plan.FixedTexts.end(); ++text)
+    for (auto text = plan.FixedTexts.begin(); text != plan.FixedTexts.end(); ++text) {
+        for (int row = std::max(FFirstStaleRow, FixedRows()); row < RowCount(); ++row)
             SetCells(text.key(), row, text.value());
     }
     FFirstStaleRow = RowCount();
 }
 
+bool TSDBGrid::ShowsNumber(int row) const
+{
+    return FLinePlan.FirstNumber >= 0 && row >= FLinePlan.FirstRow && row < FNumberedRows &&
+           !FOverwrittenNumbers.contains(row);
+}
+
+QString TSDBGrid::NumberOf(int row) const
+{
+    return ZeroFilled(qint64{FLinePlan.FirstNumber} + row - FLinePlan.FirstRow, FLinePlan.Digits);
+}
+
+/// Leaves the numbers in the cells, for a plan that no longer shows them there.
+void TSDBGrid::KeepNumbers()
+{
+    for (int row = FLinePlan.FirstRow; row < std::min(FNumberedRows, RowCount()); ++row) {
+        if (ShowsNumber(row))
+            KeepText(0, row, NumberOf(row));
+    }
+    FNumberedRows = 0;
+    FOverwrittenNumbers.clear();
+}
+
+bool TSDBGrid::DerivedText(int col, int row, QString* text) const
+{
+    if (col != 0 || !ShowsNumber(row))
+        return false;
+    *text = NumberOf(row);
+    return true;
+}
+
 void TSDBGrid::CellsChanged(int col, int row)
 {
+    if (col == AllColumns) {
+        // What was written into column 0 has moved with its row; the next `UpdateLine` renumbers it.
+        FOverwrittenNumbers.removeIf([row](int overwritten) { return overwritten >= row; });
+        FNumberedRows = std::min(FNumberedRows, RowCount());
+    } else if (col == 0 && ShowsNumber(row)) {
+        FOverwrittenNumbers.insert(row);
+    }
     if (col == AllColumns || (IsDataRow(row) && (col == 0 || FLinePlan.FixedTexts.contains(col))))
         FFirstStaleRow = std::min(FFirstStaleRow, row);
 }

@@ -8,6 +8,7 @@
 #include <kivaro/shared/Tags.h>
 
 #include <QHash>
+#include <QSet>
 
 #include <optional>
 
@@ -295,6 +296,7 @@ Q_SIGNALS:
 protected:
     void Loaded() override;
     void CellsChanged(int col, int row) override;
+    bool DerivedText(int col, int row, QString* text) const override;
     void SizeChanged(int oldColCount, int oldRowCount) override;
     void LayoutChanged() override;
     void ColWidthsChanged() override;
@@ -350,6 +352,9 @@ private:
     void FitAutoSizeColumn();
     LinePlan PlanLines() const;
     void UpdateLine();
+    bool ShowsNumber(int row) const;
+    QString NumberOf(int row) const;
+    void KeepNumbers();
 
     // TSDBGridRows.cpp
     int RowOrCurrent(int row) const { return row < 0 ? Row() : row; }
@@ -441,6 +446,11 @@ private:
     /// The rows above `FFirstStaleRow` are as this plan wants them.
     LinePlan FLinePlan;
     int FFirstStaleRow = 0;
+    /// Column 0 of the data rows below `FNumberedRows` shows the plan's numbers without storing them, so
+    /// that inserting a row renumbers those below it at no cost. Rows whose number has been overwritten
+    /// since the last `UpdateLine` show what was written.
+    int FNumberedRows = 0;
+    QSet<int> FOverwrittenNumbers;
 
     /// The move in progress; `crGoodCol` between moves.
     crDirection FDirection = crGoodCol;

@@ -134,13 +134,24 @@ void TStringGrid::SetOptions(TGridOptions value)
 
 QString TStringGrid::Cells(int col, int row) const
 {
-    return FCols.Contains(col) && FRows.Contains(row) ? FCells.Text(col, row) : QString();
+    if (!FCols.Contains(col) || !FRows.Contains(row))
+        return {};
+    QString derived;
+    return DerivedText(col, row, &derived) ? derived : FCells.Text(col, row);
 }
 
 void TStringGrid::SetCells(int col, int row, const QString& text)
 {
-    if (!FCols.Contains(col) || !FRows.Contains(row) || !FCells.SetText(col, row, text))
+    if (!FCols.Contains(col) || !FRows.Contains(row))
         return;
+    // Over a derived text the store may already hold this one, and the write is still a change.
+    if (QString derived; DerivedText(col, row, &derived)) {
+        if (derived == text)
+            return;
+        FCells.SetText(col, row, text);
+    } else if (!FCells.SetText(col, row, text)) {
+        return;
+    }
     CellsChanged(col, row);
     if (FEditor && FCursor == TGridCoord{col, row} && FEditor->text() != text)
         LoadEditor(FEditor->WholeTextSelected());

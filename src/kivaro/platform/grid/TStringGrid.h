@@ -190,6 +190,9 @@ protected:
     virtual void EndEditorText(bool /*refused*/) {}
     /// The text of a cell has changed, or with `AllColumns` any text from `row` downwards.
     virtual void CellsChanged(int col, int row) = 0;
+    /// A text that the subclass works out instead of storing it, such as a row's number: when it gives one,
+    /// `Cells` reads it in place of the stored text, and a write is a change only when it differs from it.
+    virtual bool DerivedText(int /*col*/, int /*row*/, QString* /*text*/) const { return false; }
     virtual void SizeChanged(int oldColCount, int oldRowCount) = 0;
     /// The fixed cells or the grid lines have changed.
     virtual void LayoutChanged() = 0;
@@ -211,6 +214,9 @@ protected:
     void ScrollToCursor();
     void InsertRow(int row);
     void DeleteRow(int row);
+    /// Stores a text beneath a derived one, to be read when the subclass no longer derives it. Nothing is
+    /// told of it, and nothing is repainted.
+    void KeepText(int col, int row, const QString& text) { FCells.SetText(col, row, text); }
 
     /// Makes the editor exist, closed, provided that the cells are editable.
     void CreateEditor();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ private:
 
     void ReachRow(int row);
 
-    std::vector<Row> FRows;
+    // A row is inserted or deleted by moving the rows on its shorter side, so that the first rows of a long
+    // grid can be edited as quickly as the last ones.
+    std::deque<Row> FRows;
 };
 
 } // namespace Kivaro::Platform

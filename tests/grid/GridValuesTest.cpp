@@ -75,6 +75,137 @@ private Q_SLOTS:
         QCOMPARE(grid.WarekiToDate(digits, {}), -2147483647.0);
     }
 
+    void textsAreWrittenInTheColumnsForm_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("commas");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QStringList>("cells");
+
+        const QStringList numbers{"1234567",
+                                  "-42",
+                                  "007",
+                                  "0",
+                                  "-0",
+                                  " 12 ",
+                                  "1,234",
+                                  "12.5",
+                                  "+5",
+                                  "abc",
+                                  "999999999999999",
+                                  "-999999999999999",
+                                  "1234567890123456",
+                                  "99999999999999999999",
+                                  "0.125",
+                                  "-2.5"};
+        QTest::newRow("integer with commas") << int(ntgInteger) << 0 << true << numbers
+                                             << QStringList{"1,234,567",
+                                                            "-42",
+                                                            "7",
+                                                            "0",
+                                                            "0",
+                                                            "12",
+                                                            "1,234",
+                                                            "13",
+                                                            "5",
+                                                            "0",
+                                                            "999,999,999,999,999",
+                                                            "-999,999,999,999,999",
+                                                            "1,234,567,890,123,456",
+                                                            "100,000,000,000,000,000,000",
+                                                            "0",
+                                                            "-3"};
+        QTest::newRow("integer") << int(ntgInteger) << 0 << false << numbers
+                                 << QStringList{"1234567",
+                                                "-42",
+                                                "7",
+                                                "0",
+                                                "0",
+                                                "12",
+                                                "1234",
+                                                "13",
+                                                "5",
+                                                "0",
+                                                "999999999999999",
+                                                "-999999999999999",
+                                                "1234567890123456",
+                                                "100000000000000000000",
+                                                "0",
+                                                "-3"};
+        QTest::newRow("extended with commas") << int(ntgExtend) << 2 << true << numbers
+                                              << QStringList{"1,234,567.00",
+                                                             "-42.00",
+                                                             "7.00",
+                                                             "0.00",
+                                                             "0.00",
+                                                             "12.00",
+                                                             "1,234.00",
+                                                             "12.50",
+                                                             "5.00",
+                                                             "0.00",
+                                                             "999,999,999,999,999.00",
+                                                             "-999,999,999,999,999.00",
+                                                             "1,234,567,890,123,456.00",
+                                                             "100,000,000,000,000,000,000.00",
+                                                             "0.13",
+                                                             "-2.50"};
+        QTest::newRow("currency") << int(ntgCurrency) << 3 << false << numbers
+                                  << QStringList{"1234567.000",
+                                                 "-42.000",
+                                                 "7.000",
+                                                 "0.000",
+                                                 "0.000",
+                                                 "12.000",
+                                                 "1234.000",
+                                                 "12.500",
+                                                 "5.000",
+                                                 "0.000",
+                                                 "999999999999999.000",
+                                                 "-999999999999999.000",
+                                                 "1234567890123456.000",
+                                                 "100000000000000000000.000",
+                                                 "0.125",
+                                                 "-2.500"};
+        QTest::newRow("zero filled") << int(ntgZeroFillInteger) << 0 << false << numbers
+                                     << QStringList{"1234567",
+                                                    "-00042",
+                                                    "00007",
+                                                    "00000",
+                                                    "00000",
+                                                    "00012",
+                                                    "01234",
+                                                    "00012",
+                                                    "00005",
+                                                    "00000",
+                                                    "999999999999999",
+                                                    "-999999999999999",
+                                                    "1234567890123456",
+                                                    "100000000000000000000",
+                                                    "00000",
+                                                    "-00002"};
+    }
+
+    /// What a program writes through the cell cursor is kept in the column's form, limits or not.
+    void textsAreWrittenInTheColumnsForm()
+    {
+        QFETCH(int, type);
+        QFETCH(int, decimals);
+        QFETCH(bool, commas);
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, cells);
+        Sheet s;
+        s.Column(2).SetNumericType(TSNumericType(type));
+        s.Column(2).SetfpLength(decimals);
+        s.Column(2).SetCharTypes(commas ? TSCharTypes(ctgConmma | ctgPeriod) : TSCharTypes(ctgPeriod));
+        QStringList seen;
+        for (const QString& text : written) {
+            s.Grid.Cell(2, 2)->SetAsString(text);
+            seen << s.Grid.Cells(2, 2);
+        }
+        QCOMPARE(seen, cells);
+    }
+
     void largeNumbersStayThemselves()
     {
         Sheet s;

@@ -40,6 +40,24 @@ QString ZeroFilledText(const ColumnFormat& format, const Decimal& value)
                  : FormatFixed(value, 0);
 }
 
+/// A whole number as programs write them, digits and perhaps a minus sign, that an amount holds exactly.
+/// Its value is what the general reader gives, without the trip through a floating-point value.
+std::optional<qint64> PlainWholeNumber(QStringView text)
+{
+    constexpr qsizetype mostDigits = 15;
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = text.sliced(negative ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > mostDigits)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        value = value * 10 + digit.digitValue();
+    }
+    return negative ? -value : value;
+}
+
 TSErrorType CheckLimits(const ColumnFormat& format, Extended value)
 {
     if (value < format.MinValue)
@@ -142,8 +160,10 @@ std::optional<QString> TextOfText(const ColumnFormat& format, const QString& val
 {
     if (IsBlank(value))
         return QString();
-    if (format.IsNumeric())
-        return TextOfNumber(format, UnformatToFloat(value));
+    if (format.IsNumeric()) {
+        const std::optional<qint64> whole = PlainWholeNumber(value);
+        return TextOfNumber(format, whole ? Decimal(*whole) : Decimal(UnformatToFloat(value)));
+    }
     return format.IsDate() || format.IsTime() ? CanonicalDateTime(format, value) : value;
 }
 

@@ -13,6 +13,10 @@ constexpr char Utf16Mark = '\xFF';
 
 std::string Encoded(const QString& text)
 {
+    // Most texts are numbers, codes and dates, for which UTF-8 is a plain copy.
+    const auto ascii = [](char16_t unit) { return unit < 0x80; };
+    if (std::all_of(text.utf16(), text.utf16() + text.size(), ascii))
+        return std::string(text.utf16(), text.utf16() + text.size());
     if (text.isValidUtf16() && !text.startsWith(QChar::ByteOrderMark))
         return text.toStdString();
     std::string bytes(1 + text.size() * sizeof(char16_t), Utf16Mark);
@@ -41,7 +45,10 @@ QString CellStore::Text(int col, int row) const
 
 bool CellStore::SetText(int col, int row, const QString& text)
 {
-    if (Text(col, row) == text)
+    // One text has one encoding, so the bytes tell a change as well as the texts do.
+    std::string bytes = Encoded(text);
+    const bool stored = row < std::ssize(FRows) && col < std::ssize(FRows[row]);
+    if (stored ? FRows[row][col] == bytes : bytes.empty())
         return false;
     ReachRow(row);
     Row& cells = FRows[row];
@@ -51,7 +58,7 @@ bool CellStore::SetText(int col, int row, const QString& text)
             cells.reserve(FRows[row - 1].size());
         cells.resize(col + 1);
     }
-    cells[col] = Encoded(text);
+    cells[col] = std::move(bytes);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "ui_NoneTranslatedForm.h"
 
 #include <kivaro/barcode/CBarCode.h>
+#include <kivaro/grid/TSDBGrid.h>
 #include <kivaro/platform/forms/Palette.h>
 #include <support/RecordedServices.h>
 
@@ -160,6 +161,53 @@ private Q_SLOTS:
         saved->show();
         QCOMPARE(Differences(ValuesOf(*saved), ValuesOf(*original)), "");
         QCOMPARE(services.Messages + services.Exceptions, QStringList());
+    }
+
+    void SizesBeyondWhatAGridShowsAreRefused_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the most columns") << "ColCount" << 100'000 << "";
+        QTest::newRow("one column more") << "ColCount" << 100'001 << "列数は 100,000 までです";
+        QTest::newRow("ten million columns") << "ColCount" << 10'000'000 << "列数は 100,000 までです";
+        QTest::newRow("the largest int of columns")
+            << "ColCount" << 2'147'483'647 << "列数は 100,000 までです";
+        // 24 pixels and a grid line a row.
+        QTest::newRow("the most rows") << "RowCount" << 85'899'345 << "";
+        QTest::newRow("one row more") << "RowCount" << 85'899'346 << "行数は 85,899,345 までです";
+        QTest::newRow("the largest int of rows")
+            << "RowCount" << 2'147'483'647 << "行数は 85,899,345 までです";
+    }
+
+    void SizesBeyondWhatAGridShowsAreRefused()
+    {
+        QFETCH(QString, property);
+        QFETCH(int, value);
+        QFETCH(QString, message);
+        const int kept = message.isEmpty() ? value : 5;
+        const QStringList messages = message.isEmpty() ? QStringList() : QStringList{message};
+
+        const RecordedServices services;
+        const auto form = LoadForm(QString(R"(<ui version="4.0"><widget class="QWidget" name="Form">
+            <widget class="Kivaro::TSDBGrid" name="Grid">
+             <property name="%1" stdset="0"><number>5</number></property>
+             <property name="%1" stdset="0"><number>%2</number></property>
+            </widget></widget></ui>)")
+                                       .arg(property)
+                                       .arg(value));
+        const auto* loaded = form->findChild<TSDBGrid*>("Grid");
+        QVERIFY(loaded);
+        QCOMPARE(loaded->property(qPrintable(property)).toInt(), kept);
+        QCOMPARE(services.Messages, messages);
+        QCOMPARE(loaded->GridColumns()->Count(), loaded->ColCount());
+
+        TSDBGrid grid;
+        grid.setProperty(qPrintable(property), 5);
+        grid.show();
+        property == "ColCount" ? grid.SetColCount(value) : grid.SetRowCount(value);
+        QCOMPARE(grid.property(qPrintable(property)).toInt(), kept);
+        QCOMPARE(services.Messages, messages + messages);
     }
 };
 

@@ -4,8 +4,11 @@
 
 #include <kivaro/platform/Services.h>
 
+#include <QLocale>
 #include <QScopeGuard>
 #include <QScrollBar>
+
+#include <limits>
 
 namespace Kivaro::Platform {
 
@@ -23,6 +26,22 @@ std::pair<int, int> RangeOf(const GridAxis& axis, int first, int last)
         }
     }
     return {start.value_or(0), end};
+}
+
+/// Each column carries its settings in the grid above this one, some hundreds of bytes: more columns than
+/// this would take the memory of the whole program and more than a clerk can work through.
+constexpr int MostColumns = 100'000;
+
+/// The most that fit into the scroll range, a pixel position that an int holds, at their default size.
+int MostOf(const GridAxis& axis)
+{
+    return std::numeric_limits<int>::max() / (axis.DefaultSize + axis.LineWidth);
+}
+
+QString TooManyMessage(const QString& what, int most)
+{
+    return QStringLiteral("%1は %2 までです")
+        .arg(what, QLocale(QLocale::Japanese, QLocale::Japan).toString(most));
 }
 
 } // namespace
@@ -47,6 +66,15 @@ void TStringGrid::SetRowCount(int value)
 
 void TStringGrid::SetSize(int colCount, int rowCount)
 {
+    const int mostColumns = std::min(MostColumns, MostOf(FCols));
+    if (colCount > mostColumns) {
+        ShowMessage(TooManyMessage(QStringLiteral("列数"), mostColumns));
+        return;
+    }
+    if (rowCount > MostOf(FRows)) {
+        ShowMessage(TooManyMessage(QStringLiteral("行数"), MostOf(FRows)));
+        return;
+    }
     const int oldColCount = ColCount();
     const int oldRowCount = RowCount();
     FCols.SetCount(colCount);

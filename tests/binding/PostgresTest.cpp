@@ -363,10 +363,12 @@ private Q_SLOTS:
             desk->Show(1);
         }
         // Cut to the millisecond, the lock would match nothing, and every save would fail. Qt's own driver
-        // also gives the zone's offset, which ODBC's drops.
+        // also gives the zone's offset. ODBC's drops it, so its time is compared as the session's local time.
         const QString held = first.Item("VER").SQLString();
-        const QString zone = driver == "QPSQL" && lock.startsWith("timestamptz") ? "+09" : "";
+        const bool hasZone = lock.startsWith("timestamptz");
+        const QString zone = driver == "QPSQL" && hasZone ? "+09" : "";
         QCOMPARE(held, isTime ? "'2012/01/06 13:05:09.123456" + zone + "'" : "1");
+        const QString column = driver == "QODBC" && hasZone ? "ver::timestamp" : "ver";
 
         Clerk clerk(first.Form.Form);
         auto* note = qobject_cast<QLineEdit*>(first.Item("NOTE").Control());
@@ -374,7 +376,7 @@ private Q_SLOTS:
         note->selectAll();
         clerk.Type("first");
         QCOMPARE(first.Post(), "");
-        QVERIFY(first.Form.Statement().endsWith("where id = 1 and ver = " + held));
+        QVERIFY(first.Form.Statement().endsWith("where id = 1 and " + column + " = " + held));
 
         qobject_cast<QLineEdit*>(second.Item("NOTE").Control())->setText("second");
         QCOMPARE(second.Post(), Conflict);
@@ -418,8 +420,6 @@ private Q_SLOTS:
         QCOMPARE(desk.DifferentItems().join(" | "), "");
 
         note->setText("changed");
-        if (driver == "QODBC" && offset == "-04")
-            QEXPECT_FAIL("", "PostgreSQL's ODBC driver passes a time on without its zone's offset", Abort);
         QCOMPARE(desk.Post(), "");
         QCOMPARE(desk.Database.Value("select NOTE from T"), "changed");
         desk.Database.Run("update T set VER = '2026-11-01 01:30:00.5" + offset + "'");

@@ -175,6 +175,8 @@ private:
     Platform::TSqlQuery* ChosenQuery() const;
     QString TableInStatement() const;
     QString NameInStatement(const TDBFrontEndItem& item) const;
+    /// The item's column as a condition on its value compares it.
+    QString ComparedColumn(const TDBFrontEndItem& item) const;
     QStringList Assignments(bool inserting) const;
     QString WhereClause(const TDBFrontEndItem& lock) const;
     Platform::TSqlQuery& ReadyQuery(const QString& where) const;

@@ -164,6 +164,12 @@ QString TDBFrontEnd::NameInStatement(const TDBFrontEndItem& item) const
                       : item.FieldName();
 }
 
+QString TDBFrontEnd::ComparedColumn(const TDBFrontEndItem& item) const
+{
+    const TField* field = item.Field();
+    return field ? TSqlConnection::ComparedColumn(NameInStatement(item), *field) : NameInStatement(item);
+}
+
 QStringList TDBFrontEnd::Assignments(bool inserting) const
 {
     QStringList lines;
@@ -192,9 +198,9 @@ QString TDBFrontEnd::WhereClause(const TDBFrontEndItem& lock) const
         const QString literal = item ? item->SQLString() : QString();
         if (literal.isEmpty())
             throw PFault(QStringLiteral("更新ｷｰ(%1)が空です。").arg(key));
-        conditions.append(NameInStatement(*item) + QStringLiteral(" = ") + literal);
+        conditions.append(ComparedColumn(*item) + QStringLiteral(" = ") + literal);
     }
-    conditions.append(NameInStatement(lock) + QStringLiteral(" = ") + lock.SQLString());
+    conditions.append(ComparedColumn(lock) + QStringLiteral(" = ") + lock.SQLString());
     return QStringLiteral("where ") + conditions.join(u" and ");
 }
 

@@ -40,6 +40,8 @@ public:
     TFieldType DataType() const { return FDefinition.DataType; }
     int Size() const { return FDefinition.Size; }
     bool ReadOnly() const { return FDefinition.ReadOnly; }
+    /// See `TFieldDef::WithoutOffset`.
+    bool ArrivesWithoutOffset() const { return FDefinition.WithoutOffset; }
 
     /// A caption for the field, at first its name.
     const QString& DisplayLabel() const { return FDisplayLabel; }

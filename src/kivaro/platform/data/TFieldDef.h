@@ -34,6 +34,9 @@ struct TFieldDef {
     /// The declared length, or 0. Only `ftBytes` values are fitted to it.
     int Size = 0;
     bool ReadOnly = false;
+    /// A moment with a time zone that the driver hands over as the session's local time, without the zone's
+    /// offset. In the hour that the clocks go back, such a time stands for either of two moments.
+    bool WithoutOffset = false;
 };
 
 using TFieldDefs = QList<TFieldDef>;

@@ -182,8 +182,9 @@ TFieldDefs FieldDefsOf(const QSqlDatabase& database, const QSqlQuery& query)
     for (int i = 0; i < columns.count(); ++i) {
         const QSqlField column = columns.field(i);
         std::optional<TFieldType> declared;
+        const QByteArray odbcName = readsOdbcNames ? OdbcTypeName(query, i) : QByteArray();
         // PostgreSQL's ODBC driver calls money a float, though its text is the server's "$1,234.50".
-        if (readsOdbcNames && OdbcTypeName(query, i) == "money")
+        if (odbcName == "money")
             declared = ftString;
         else if (isOdbc)
             declared = TypeByOdbcCode(column.typeID(), server);
@@ -192,8 +193,9 @@ TFieldDefs FieldDefsOf(const QSqlDatabase& database, const QSqlQuery& query)
         else if (server == QSqlDriver::SQLite)
             declared = TypeByDeclaration(declarations.Of(column));
         const TFieldType type = declared.value_or(TypeByDriver(column));
+        // It also drops the offset of a timestamptz.
         definitions.append({column.name(), column.isAutoValue() && type == ftInteger ? ftAutoInc : type,
-                            qMax(column.length(), 0), column.isReadOnly()});
+                            qMax(column.length(), 0), column.isReadOnly(), odbcName == "timestamptz"});
     }
     return definitions;
 }

@@ -181,6 +181,12 @@ QString TSqlConnection::NameInStatement(const QString& written, const QString& s
     return QuotedName(name, engine == QSqlDriver::MSSqlServer);
 }
 
+QString TSqlConnection::ComparedColumn(const QString& name, const TField& field)
+{
+    // Only PostgreSQL's ODBC driver drops an offset. The cast gives the time in the session's zone.
+    return field.ArrivesWithoutOffset() ? name + QStringLiteral("::timestamp") : name;
+}
+
 void TSqlConnection::CheckStorable(const TField& field, const QString& literal) const
 {
     if (IsSqlite() && !SqliteKeeps(field, literal))

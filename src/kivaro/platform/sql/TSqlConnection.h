@@ -54,6 +54,10 @@ public:
     /// so, else quoted the engine's way. `spelling` is the name as the database spells it, where that is
     /// known; then a name is also quoted where the engine would read it in another case.
     QString NameInStatement(const QString& written, const QString& spelling = {}) const;
+    /// What a condition compares with a literal of the field's value: `name`, the column as the statement
+    /// writes it. A moment that arrived without its zone's offset is compared as the local time it stands
+    /// for, since as a moment it may be the other one of the hour that the clocks repeat.
+    static QString ComparedColumn(const QString& name, const TField& field);
     /// Throws when the field's column would take the literal but not keep its value. A server checks that
     /// itself; for SQLite, see SqliteValues.h.
     void CheckStorable(const TField& field, const QString& literal) const;

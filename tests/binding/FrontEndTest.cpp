@@ -118,14 +118,15 @@ private Q_SLOTS:
     void NamesThatNeedQuotesAreQuoted()
     {
         ScratchDatabase database;
-        database.Run(R"(create table "my T" ("My Id" int, Ver int default 1, "my col" int, Name text))");
+        database.Run(
+            R"(create table "my T" ("My Id" int, Ver int default 1, "my col" int, Name text, "order" int))");
         database.Run(R"(create trigger Advance after update on "my T" )"
                      R"(begin update "my T" set Ver = old.Ver + 1 where rowid = new.rowid; end)");
-        database.Run(R"(insert into "my T" values (1, 1, 2, 'x'))");
+        database.Run(R"(insert into "my T" values (1, 1, 2, 'x', 3))");
         BoundForm form(database);
         form.FrontEnd->SetTableName("my T");
         QList<QLineEdit*> edits;
-        for (const QString field : {"My Id", "my col", "NAME"})
+        for (const QString field : {"My Id", "my col", "NAME", "Order"})
             edits << form.Add(field);
         database.Select(R"(select * from "my T")");
         form.FrontEnd->SetAutoSetup(true);
@@ -137,11 +138,12 @@ private Q_SLOTS:
         for (QLineEdit* edit : edits.sliced(1))
             edit->setText(edit->text() + "0");
         QCOMPARE(FailureOf<Exception>([&] { form.FrontEnd->Post(); }), "");
-        // SQLite ignores the case of a name, so only a name that is no plain one needs quotes.
+        // SQLite ignores the case of a name, so only a name that is no plain one, or one of its own words,
+        // needs quotes.
         QCOMPARE(form.Statement(), "-- my T 書き込み\nupdate \"my T\" set\n"
-                                   "\"my col\"=20,NAME='x0'\n"
+                                   "\"my col\"=20,NAME='x0',\"order\"=30\n"
                                    "where \"My Id\" = 1 and Ver = 1");
-        QCOMPARE(database.Value(R"(select Ver || "my col" || Name from "my T")"), "220x0");
+        QCOMPARE(database.Value(R"(select Ver || "my col" || Name || "order" from "my T")"), "220x030");
     }
 
     void AnyTextIsStoredAsItIsOrRefused()

@@ -704,6 +704,45 @@ private Q_SLOTS:
         QCOMPARE(database.Value(R"(select count(*) from "my T")"), "0");
     }
 
+    void TheServersOwnWordsAreQuotedAsNames_data() { AddDrivers(); }
+
+    void TheServersOwnWordsAreQuotedAsNames()
+    {
+        QFETCH(QString, driver);
+        Desk desk(driver);
+        ServerDatabase& database = desk.Database;
+        database.Run("set client_min_messages = warning");
+        database.Run(R"(drop table if exists "order")");
+        database.Run(R"(create table "order" ("user" int, "select" int, "end" int, limits int))");
+        database.Run(R"(insert into "order" values (1, 1, 2, 3))");
+        BoundForm& form = desk.Form;
+        // As a form's author writes them; the server spells them in lower case.
+        form.FrontEnd->SetTableName("Order");
+        const QList<QLineEdit*> edits = {form.Add("USER"), form.Add("SELECT"), form.Add("End"),
+                                         form.Add("LIMITS")};
+        database.Select(R"(select * from "order")");
+        form.FrontEnd->SetAutoSetup(true);
+        form.FrontEnd->SetKey("user");
+        form.FrontEnd->SetExclusiveField("select");
+        form.FrontEnd->Fetch();
+
+        Clerk clerk(form.Form);
+        for (QLineEdit* edit : edits.sliced(2)) {
+            edit->setFocus();
+            edit->selectAll();
+            clerk.Type(edit->text() + "0");
+        }
+        QCOMPARE(desk.Post(), "");
+        QCOMPARE(form.Statement(), "-- Order 書き込み\nupdate \"order\" set\n"
+                                   "\"end\"=20,limits=30\n"
+                                   "where \"user\" = 1 and \"select\" = 1");
+        QCOMPARE(database.Value(R"(select concat_ws(' ', "end", limits) from "order")"), "20 30");
+        database.Select(R"(select * from "order")");
+        form.FrontEnd->Fetch();
+        QCOMPARE(FailureOf([&] { form.FrontEnd->Delete(); }), "");
+        QCOMPARE(database.Value(R"(select count(*) from "order")"), "0");
+    }
+
     void SqlServersOwnFormsWork_data() { AddDrivers(); }
 
     void SqlServersOwnFormsWork()

@@ -78,6 +78,20 @@ private Q_SLOTS:
             QVERIFY2(IsPlainName(name) == isPlain, qPrintable(name));
         QCOMPARE(QuotedName(u"a\"b]"), "\"a\"\"b]\"");
         QCOMPARE(QuotedName(u"a\"b]", true), "[a\"b]]]");
+
+        // The engines are asked in the words' own case and in others.
+        const struct {
+            QString Name;
+            bool Sqlite, Postgres, SqlServer;
+        } words[] = {{"Order", true, true, true},         {"user", false, true, true},
+                     {"LIMIT", true, true, false},        {"key", false, false, true},
+                     {"current_user", false, true, true}, {"abort", false, false, false},
+                     {"name", false, false, false},       {"zone", false, false, false}};
+        for (const auto& [name, sqlite, postgres, sqlServer] : words) {
+            QVERIFY2(IsReservedWord(name, SqlEngine::Sqlite) == sqlite, qPrintable(name));
+            QVERIFY2(IsReservedWord(name, SqlEngine::Postgres) == postgres, qPrintable(name));
+            QVERIFY2(IsReservedWord(name, SqlEngine::SqlServer) == sqlServer, qPrintable(name));
+        }
     }
 };
 

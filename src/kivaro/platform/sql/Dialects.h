@@ -24,6 +24,13 @@ QString AdaptToPostgres(QStringView statement);
 /// matter.
 bool IsPlainName(QStringView name);
 
+/// The engines whose own words `IsReservedWord` knows.
+enum class SqlEngine { Sqlite, Postgres, SqlServer };
+
+/// Whether the engine takes the name, in any case, for one of its own words, such as "order" or "user", so
+/// that a table or column of that name has to be quoted.
+bool IsReservedWord(QStringView name, SqlEngine engine);
+
 /// The name between the quotes of SQL, which SQLite, PostgreSQL and SQL Server take, or SQL Server's own
 /// brackets.
 QString QuotedName(QStringView name, bool brackets = false);

@@ -9,6 +9,7 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <optional>
 
 namespace Kivaro::Platform {
 
@@ -168,6 +169,24 @@ QSqlQuery TSqlConnection::Execute(const QString& statement, TEffect effect)
     return std::move(*result);
 }
 
+namespace {
+
+std::optional<SqlEngine> EngineOf(QSqlDriver::DbmsType engine)
+{
+    switch (engine) {
+    case QSqlDriver::SQLite:
+        return SqlEngine::Sqlite;
+    case QSqlDriver::PostgreSQL:
+        return SqlEngine::Postgres;
+    case QSqlDriver::MSSqlServer:
+        return SqlEngine::SqlServer;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 QString TSqlConnection::NameInStatement(const QString& written, const QString& spelling) const
 {
     const QSqlDriver::DbmsType engine = FDatabase.driver()->dbmsType();
@@ -176,8 +195,14 @@ QString TSqlConnection::NameInStatement(const QString& written, const QString& s
     const auto isCapital = [](QChar c) { return c >= u'A' && c <= u'Z'; };
     const bool caseMatters =
         engine == QSqlDriver::PostgreSQL && !spelling.isEmpty() && std::ranges::any_of(name, isCapital);
-    if (IsPlainName(name) && !caseMatters)
+    const std::optional<SqlEngine> known = EngineOf(engine);
+    const bool isWord = known && IsReservedWord(name, *known);
+    if (IsPlainName(name) && !caseMatters && !isWord)
         return written;
+    // Where the database's spelling is not known, a word of the engine's means the name that PostgreSQL would
+    // make of it without quotes, could it take it so.
+    if (isWord && spelling.isEmpty() && engine == QSqlDriver::PostgreSQL)
+        return QuotedName(name.toLower());
     return QuotedName(name, engine == QSqlDriver::MSSqlServer);
 }
 

@@ -454,7 +454,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("value");
         for (const QString driver : {"QPSQL", "QODBC"}) {
-            for (const QString type : {"timestamp", "timestamptz"}) {
+            for (const QString type : {"timestamp", "timestamptz", "date"}) {
                 for (const QString value : {"infinity", "-infinity"})
                     QTest::addRow("%s, %s, %s", qPrintable(driver), qPrintable(type), qPrintable(value))
                         << driver << type << value;
@@ -470,10 +470,13 @@ private Q_SLOTS:
         ServerDatabase database(driver);
         database.CreateTable("AT " + type);
         database.Run("insert into T (ID, AT) values (1, '" + value + "'), (2, '9999-12-31 23:59:58.5')");
+        // Through ODBC, a date's infinity of either sign is "0000-00-00", which is no date either.
+        const QString shown = driver == "QODBC" && type == "date" ? "0000-00-00" : value;
         QCOMPARE(FailureOf<Exception>([&] { database.Select("select * from T where ID = 1"); }),
-                 "フィールド 'at' の値 '" + value + "' は日付や時刻として扱えません。");
+                 "フィールド 'at' の値 '" + shown + "' は日付や時刻として扱えません。");
         database.Select("select * from T where ID = 2");
-        QCOMPARE(database.Query.FieldByName("AT")->AsString(), "9999/12/31 23:59:58");
+        QCOMPARE(database.Query.FieldByName("AT")->AsString(),
+                 type == "date" ? "9999/12/31" : "9999/12/31 23:59:58");
     }
 
     void AFailedStatementLeavesNothingHalfWritten_data() { AddDrivers(); }

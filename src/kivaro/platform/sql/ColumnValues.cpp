@@ -30,9 +30,10 @@ ColumnValues::ColumnValues(const QSqlDatabase& database, QSqlQuery& query)
         const QSqlField column = columns.field(i);
         const int type = column.metaType().id();
         // SQL Server's datetime2 has finer digits too, and its ODBC driver takes the same reading.
-        const bool isTime = type == QMetaType::QDateTime || (type == QMetaType::QTime && FIsPostgres);
+        const bool isTime = type == QMetaType::QDateTime ||
+                            ((type == QMetaType::QTime || type == QMetaType::QDate) && FIsPostgres);
         if (isTime && (FIsPostgres || FIsOdbc))
-            FKinds.append(type == QMetaType::QDateTime ? Moment : Time);
+            FKinds.append(type == QMetaType::QDateTime ? Moment : type == QMetaType::QDate ? Day : Time);
         else if (!FIsPostgres)
             FKinds.append(Plain);
         else if (type == QMetaType::Bool)
@@ -46,6 +47,7 @@ QVariant ColumnValues::Value(int column)
 {
     switch (FKinds[column]) {
     case Time:
+    case Day:
     case Moment:
         return TimeText(column);
     case Truth:

@@ -11,9 +11,9 @@ namespace Kivaro::Platform {
 /// fraction altogether; so a time's text is taken as the server sent it: through ODBC from any server, and
 /// from PostgreSQL through either driver, in the session's time zone and with the zone's offset where the
 /// server writes one. PostgreSQL's ODBC driver drops that offset, and writes 'infinity' as the last second of
-/// 9999, which is read as the 'infinity' that it stands for. From PostgreSQL, a truth value becomes "1" or
-/// "0", and ODBC's upper-case uuid is written in the server's lower case. Both of its drivers thus give the
-/// same values, but for the offset.
+/// 9999, which is read as the 'infinity' that it stands for; a date's infinity it writes as 0000-00-00. From
+/// PostgreSQL, a truth value becomes "1" or "0", and ODBC's upper-case uuid is written in the server's lower
+/// case. Both of its drivers thus give the same values, but for the offset.
 class ColumnValues
 {
 public:
@@ -23,8 +23,8 @@ public:
     QVariant Value(int column);
 
 private:
-    /// A `Moment` has a date, a `Time` not.
-    enum Kind { Plain, Time, Moment, Truth, Uuid };
+    /// A `Moment` has a date and a time of day, a `Day` only the date, a `Time` only the time.
+    enum Kind { Plain, Time, Day, Moment, Truth, Uuid };
 
     QVariant TimeText(int column);
 

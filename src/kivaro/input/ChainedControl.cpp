@@ -104,6 +104,7 @@ template <class Visit>
 void ChainedControl::Spread(Visit visit)
 {
     QList<QPointer<QWidget>> ahead;
+    ahead.reserve(LinkOrder.size());
     const auto lookBeyond = [&ahead](const ChainedControl& member) {
         for (auto direction = LinkOrder.rbegin(); direction != LinkOrder.rend(); ++direction)
             ahead.append(member.Link(*direction));
@@ -143,8 +144,15 @@ ChainCommits::~ChainCommits()
     // Each chain is walked once, from the first of its members that was committed. Its numbers are its own:
     // one number for all chains could be the one that another chain already holds, which would then be
     // passed over.
+    const QList<QPointer<QWidget>> origins = std::exchange(HeldOrigins, {});
+    // Before any commit, which may hold commits again.
+    for (const QPointer<QWidget>& origin : origins) {
+        if (ChainedControl* member = ChainedControl::Of(origin))
+            member->FHeld = false;
+    }
     QSet<const ChainedControl*> reached;
-    for (const QPointer<QWidget>& origin : std::exchange(HeldOrigins, {})) {
+    reached.reserve(origins.size());
+    for (const QPointer<QWidget>& origin : origins) {
         ChainedControl* member = ChainedControl::Of(origin);
         if (member && !reached.contains(member))
             member->CommitReach(reached);
@@ -155,7 +163,7 @@ void ChainedControl::CommitChain()
 {
     if (HeldCommits > 0) {
         Commit(true);
-        if (!HeldOrigins.contains(FSelf))
+        if (!std::exchange(FHeld, true))
             HeldOrigins.append(FSelf);
         return;
     }

@@ -190,6 +190,8 @@ private:
     bool FReturnNext = true;
     bool FPassingOn = false;
     bool FInChainMove = false;
+    /// Whether the control is among those whose chains wait for the last `ChainCommits` to end.
+    bool FHeld = false;
 };
 
 } // namespace Kivaro

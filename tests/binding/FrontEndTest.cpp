@@ -201,6 +201,39 @@ private Q_SLOTS:
         QCOMPARE(form.StoredName(), "abc");
     }
 
+    void ALaterItemOfAColumnDecidesItsValue_data()
+    {
+        QTest::addColumn<bool>("unbindable");
+        QTest::addColumn<QString>("assignments");
+        QTest::newRow("in the place of the earlier") << false << "name=N'z',QTY=7";
+        // A control that gives no value takes the column out, so the last one comes after the others.
+        QTest::newRow("after one without a value") << true << "QTY=7,name=N'z'";
+    }
+
+    void ALaterItemOfAColumnDecidesItsValue()
+    {
+        QFETCH(bool, unbindable);
+        QFETCH(QString, assignments);
+        ScratchDatabase database;
+        OrderForm form(database);
+        QWidget nothing(&form.Form);
+        auto* later = new QLineEdit(&form.Form);
+        for (QWidget* control : {unbindable ? &nothing : nullptr, static_cast<QWidget*>(later)}) {
+            if (!control)
+                continue;
+            TDBFrontEndItem* item = form.FrontEnd->Items()->Add();
+            item->SetControl(control);
+            item->SetFieldName("name");
+        }
+        form.Show(1);
+        form.Quantity->setText("7");
+        later->setText("z");
+        QCOMPARE(form.PostName("x"), "");
+        QCOMPARE(form.Statement(),
+                 "-- T 書き込み\nupdate T set\n" + assignments + "\nwhere ID = 1 and VER = 1");
+        QCOMPARE(form.StoredName(), "z");
+    }
+
     void NothingToWriteIsAnError()
     {
         ScratchDatabase database;

@@ -11,16 +11,21 @@ namespace {
 
 QString NamedField(const QWidget* control, bool useHint)
 {
-    const QString hint = control->toolTip();
     const auto* edit = qobject_cast<const TCEdit*>(control);
-    return edit && (!useHint || hint.isEmpty()) ? edit->FieldName() : hint;
+    // Without need, the tool tip is not read: on a large form, each control's data is out of the cache.
+    if (edit && !useHint)
+        return edit->FieldName();
+    const QString hint = control->toolTip();
+    return edit && hint.isEmpty() ? edit->FieldName() : hint;
 }
 
 } // namespace
 
 BoundControls::BoundControls(const QWidget* form, bool useHint)
 {
-    for (QWidget* control : Platform::ComponentsOf(form)) {
+    const QList<QWidget*> components = Platform::ComponentsOf(form);
+    FControls.reserve(components.size());
+    for (QWidget* control : components) {
         if (const QString name = NamedField(control, useHint); !name.isEmpty())
             FControls[name.toUpper()].append(control);
     }
@@ -28,12 +33,19 @@ BoundControls::BoundControls(const QWidget* form, bool useHint)
 
 QWidget* BoundControls::FindBoundControl(const QString& fieldName) const
 {
-    return InFormOrder(fieldName.toUpper()).value(0);
+    const auto controls = FControls.constFind(fieldName.toUpper());
+    if (controls == FControls.cend())
+        return nullptr;
+    const auto alive =
+        std::ranges::find_if(*controls, [](const QPointer<QWidget>& control) { return !control.isNull(); });
+    return alive == controls->cend() ? nullptr : alive->data();
 }
 
 QList<QWidget*> BoundControls::Group(const QString& fieldName) const
 {
     QList<QWidget*> group = InFormOrder(fieldName);
+    if (group.size() < 2)
+        return group;
     std::ranges::stable_sort(group, {},
                              [](QWidget* control) { return control->property("HelpContext").toInt(); });
     return group;

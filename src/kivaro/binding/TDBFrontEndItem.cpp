@@ -86,7 +86,7 @@ void TDBFrontEndItem::Fetch(int row)
     if (const auto adapter = Adapter(row)) {
         adapter->Show(value);
         if (const std::optional<QString> state = adapter->State())
-            FShown.insert(adapter->Row(), {stored, *state});
+            FShown.insert_or_assign(adapter->Row(), Shown{stored, *state});
     }
 }
 
@@ -95,7 +95,7 @@ void TDBFrontEndItem::Fetch(int row)
 void TDBFrontEndItem::FinishFetch()
 {
     const auto* button = qobject_cast<QAbstractButton*>(Control());
-    if (!button || FShown.isEmpty() || !(button->autoExclusive() || button->group()))
+    if (!button || FShown.empty() || !(button->autoExclusive() || button->group()))
         return;
     if (const auto adapter = Adapter(0))
         FShown[adapter->Row()].State = adapter->State().value_or(QString());
@@ -127,7 +127,10 @@ bool TDBFrontEndItem::Untouched() const
 {
     const auto adapter = Adapter(FrontEnd()->Row());
     const std::optional<QString> state = adapter ? adapter->State() : std::nullopt;
-    return state && std::find(FShown.begin(), FShown.end(), Shown{Field()->Value(), *state}) != FShown.end();
+    if (!state)
+        return false;
+    const Shown now{Field()->Value(), *state};
+    return std::ranges::any_of(FShown, [&](const auto& shown) { return shown.second == now; });
 }
 
 /// Nothing when `Post` passes the item over.

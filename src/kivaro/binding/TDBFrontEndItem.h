@@ -5,7 +5,7 @@
 #include <kivaro/platform/forms/TCollection.h>
 #include <kivaro/shared/Tags.h>
 
-#include <QHash>
+#include <map>
 
 namespace Kivaro {
 
@@ -147,8 +147,9 @@ private:
     bool FFetchOnly = false;
     bool FUnicode = false;
     bool FZeroAndNullIsNull = false;
-    /// By grid row, as a grid holds many records at once.
-    QHash<int, Shown> FShown;
+    /// By grid row, as a grid holds many records at once. Mostly there is only row 0, and a map holds one
+    /// entry in far less memory than a hash, which counts on a form of a thousand fields.
+    std::map<int, Shown> FShown;
 };
 
 } // namespace Kivaro

@@ -6,6 +6,8 @@
 #include <kivaro/platform/conversions/Strings.h>
 #include <kivaro/shared/PFault.h>
 
+#include <QHash>
+
 namespace Kivaro {
 
 using namespace Platform;
@@ -20,21 +22,40 @@ bool IsNewRecord(const TDBFrontEndItem& lock)
     return literal.isEmpty() || literal == Binding::Literals::Null() || lock.Field()->IsNull();
 }
 
-/// Sets the line "column=literal". A column has at most one line, and none for an empty literal.
-void SetAssignment(QStringList& lines, const QString& column, const QString& literal)
+/// The assignments of a statement, one line "column=literal" for each column, in whatever case it is
+/// spelt. A later literal for a column takes the place of the earlier one, and an empty one removes it.
+class AssignmentLines
 {
-    const QString start = column + u'=';
-    const auto line = std::ranges::find_if(
-        lines, [&](const QString& other) { return other.startsWith(start, Qt::CaseInsensitive); });
-    if (line == lines.end()) {
-        if (!literal.isEmpty())
-            lines.append(start + literal);
-    } else if (literal.isEmpty()) {
-        lines.erase(line);
-    } else {
-        *line = start + literal;
+public:
+    void Set(const QString& column, const QString& literal)
+    {
+        const QString start = column + u'=';
+        const QString key = start.toCaseFolded();
+        const auto line = FLineOf.constFind(key);
+        if (line == FLineOf.cend()) {
+            if (!literal.isEmpty()) {
+                FLineOf.insert(key, FLines.size());
+                FLines.append(start + literal);
+            }
+        } else if (literal.isEmpty()) {
+            // Left empty until the end, so that the places of the other lines hold.
+            FLines[*line].clear();
+            FLineOf.erase(line);
+        } else {
+            FLines[*line] = start + literal;
+        }
     }
-}
+
+    QStringList Lines() &&
+    {
+        FLines.removeAll(QString());
+        return std::move(FLines);
+    }
+
+private:
+    QStringList FLines;
+    QHash<QString, qsizetype> FLineOf;
+};
 
 void SetStatement(TSqlQuery& query, QStringList lines)
 {
@@ -172,7 +193,7 @@ QString TDBFrontEnd::ComparedColumn(const TDBFrontEndItem& item) const
 
 QStringList TDBFrontEnd::Assignments(bool inserting) const
 {
-    QStringList lines;
+    AssignmentLines lines;
     for (int i = 0; i < ItemCount(); ++i) {
         const TDBFrontEndItem& item = *FItems->GetItem(i);
         if (item.FieldName() == FExclusiveField)
@@ -182,9 +203,9 @@ QStringList TDBFrontEnd::Assignments(bool inserting) const
             continue;
         if (const TSqlConnection* connection = ChosenQuery()->SqlConnection())
             connection->CheckStorable(*item.Field(), *literal);
-        SetAssignment(lines, NameInStatement(item), *literal);
+        lines.Set(NameInStatement(item), *literal);
     }
-    return lines;
+    return std::move(lines).Lines();
 }
 
 QString TDBFrontEnd::WhereClause(const TDBFrontEndItem& lock) const

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Kivaro;
@@ -25,6 +26,33 @@ QString Links(const QWidget& form, const QString& name)
     for (const QWidget* link : {field->mvLeft(), field->mvRight(), field->mvUp(), field->mvDown()})
         names += link ? link->objectName() : "-";
     return names;
+}
+
+/// The report line of each field that has a key, as a plain search finds its label: the first label of
+/// the form whose rectangle on the screen, both edges included, holds the point beside the field.
+QStringList PlainReport(const QWidget& form, QPoint besideCorner)
+{
+    const QList<QLabel*> labels = form.findChildren<QLabel*>();
+    QStringList lines;
+    for (const TSEdit* field : form.findChildren<TSEdit*>()) {
+        const QPoint probe = field->mapToGlobal(besideCorner);
+        for (const QLabel* label : labels) {
+            if (QRect(label->mapToGlobal(QPoint()), label->size() + QSize(1, 1)).contains(probe)) {
+                lines.append(field->FieldName() + "=" + label->objectName());
+                break;
+            }
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+QStringList SortedLines(const QPlainTextEdit& log)
+{
+    QStringList lines = log.toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith(u'['); });
+    lines.sort();
+    return lines;
 }
 
 } // namespace
@@ -103,6 +131,81 @@ private Q_SLOTS:
             SetMvChain(&form, 8, 8);
             QCOMPARE(log->toPlainText(), found.isEmpty() ? QString() : "CODE" + found);
         }
+    }
+
+    void theLabelOfEachOfManyFields_data()
+    {
+        QTest::addColumn<int>("fieldCount");
+        QTest::addColumn<int>("labelCount");
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<bool>("farLabel");
+        QTest::newRow("crowded") << 300 << 600 << 400 << false;
+        QTest::newRow("spread out") << 200 << 800 << 1500 << false;
+        QTest::newRow("one label far away") << 200 << 300 << 600 << true;
+    }
+
+    /// Many fields and labels overlapping one another, in panels, in a native panel and in a window of
+    /// their own: each field gets the label that a plain search over all labels finds, whichever way the
+    /// fields are chained.
+    void theLabelOfEachOfManyFields()
+    {
+        QFETCH(int, fieldCount);
+        QFETCH(int, labelCount);
+        QFETCH(int, spread);
+        QFETCH(bool, farLabel);
+        QRandomGenerator random(fieldCount * 31 + spread);
+        QWidget form;
+        form.move(-300, 40);
+        auto* panel = Place<QWidget>(&form, "Panel", 30, 20);
+        panel->resize(spread, spread);
+        auto* inner = Place<QWidget>(panel, "Inner", -7, 13);
+        inner->resize(spread, spread);
+        auto* native = Place<QWidget>(&form, "Native", 50, 50);
+        native->resize(spread, spread);
+        native->winId();
+        auto* window = new QWidget(&form, Qt::Window);
+        window->setObjectName("Window");
+        window->setGeometry(-250, 100, spread, spread);
+        const QList<QWidget*> parents{&form, panel, inner, native, window};
+        const auto place = [&](QWidget* widget) {
+            widget->setGeometry(random.bounded(-20, spread), random.bounded(-20, spread),
+                                random.bounded(1, 80), random.bounded(1, 30));
+        };
+        for (int i = 0; i < labelCount; ++i) {
+            auto* label = new QLabel(parents[random.bounded(parents.size())]);
+            label->setObjectName(QString("L%1").arg(i));
+            place(label);
+        }
+        if (farLabel)
+            Place<QLabel>(&form, "Far", 100'000, -50'000);
+        Place<QLabel>(inner, "Background", -40, -40)->resize(spread * 2, spread * 2);
+        // Fields only where the chaining takes them: not in a window of their own.
+        for (int i = 0; i < fieldCount; ++i) {
+            auto* field = new TSEdit(parents[random.bounded(parents.size() - 1)]);
+            field->setObjectName(QString("F%1").arg(i));
+            field->SetFieldName(field->objectName());
+            place(field);
+        }
+        auto* log = Place<QPlainTextEdit>(&form, "MemLog", 0, 0);
+        const QStringList expected = PlainReport(form, {-8, 8});
+        QVERIFY(expected.size() > fieldCount / 10);
+
+        SetMvChain(&form, 8, 8);
+        QCOMPARE(SortedLines(*log), expected);
+        log->clear();
+        SetMvChain(&form, -3, 5);
+        QCOMPARE(SortedLines(*log), PlainReport(form, {3, 5}));
+
+        // Chaining blocks, the labels are looked for in the whole form all the same.
+        log->clear();
+        QStringList names{"Panel", "Native"};
+        SetMvChains(names, &form);
+        QStringList inBlocks;
+        for (const QString& line : expected) {
+            if (form.findChild<TSEdit*>(line.section(u'=', 0, 0))->parentWidget() != &form)
+                inBlocks.append(line);
+        }
+        QCOMPARE(SortedLines(*log), inBlocks);
     }
 
     void blocksFormOneRound()

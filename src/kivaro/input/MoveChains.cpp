@@ -6,10 +6,16 @@
 #include <kivaro/platform/conversions/Strings.h>
 #include <kivaro/shared/Text.h>
 
-#include <QHash>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <numeric>
 #include <optional>
 
 namespace Kivaro {
@@ -34,138 +40,363 @@ QPlainTextEdit* LogOf(const QWidget* form)
     return qobject_cast<QPlainTextEdit*>(FindComponent(form, QStringLiteral("MemLog")));
 }
 
-/// The showing edits and combo boxes inside a container, in component order, and where each lies in it.
-struct Fields {
-    QList<QWidget*> Widgets;
+/// Asks the processor to fetch an object into its cache, ahead of its use.
+template <class Object>
+void Fetch(const Object* object)
+{
+#if defined(__GNUC__)
+    constexpr std::size_t LineSize = 64;
+    for (std::size_t offset = 0; offset < sizeof(Object); offset += LineSize)
+        __builtin_prefetch(reinterpret_cast<const char*>(object) + offset);
+#else
+    Q_UNUSED(object);
+#endif
+}
+
+/// A showing edit or combo box inside a container, with what the chaining and the report need of it.
+struct Field {
+    QWidget* Widget;
+    /// The same control, found without a cast across the class tree, which costs more than its links.
+    ChainedControl* Member;
+    /// The trimmed field name of an edit, or the hint of a combo box, in half-width characters.
+    QString Key;
+    /// Where its label is looked for, on the screen of `Walk`.
+    QPoint Probe;
+};
+
+/// The labels of a form in component order, each with where it lies on the screen of `Walk`, both of its
+/// edges included.
+struct Labels {
+    QList<const QLabel*> Widgets;
     QList<QRect> Places;
 };
 
-/// Collects the fields inside `container` from `parent` down, in one walk. With thousands of fields the form
-/// no longer fits the processor's caches, and each further walk costs as much as the chaining itself. An edit
-/// or a combo box holds no components, so the walk does not go into one.
-void CollectFields(const QWidget* container, const QWidget* parent, Fields& fields)
+/// One walk through a form that collects the fields of a container and the labels of the form. With
+/// thousands of fields the form no longer fits the processor's caches, and each further walk costs as
+/// much as the chaining itself: so all that is needed of a widget is taken when the walk passes it, and
+/// its place is added up on the way down instead of being mapped up again.
+///
+/// The screen positions are counted from the form's own one, which all widgets that lie in the form
+/// without a window of their own share. A widget in a window of its own, or in a native one, is mapped
+/// to the screen one by one, and so is every widget when the form is shown in a graphics view or across
+/// screens that scale differently.
+class Walk
 {
-    for (QObject* child : parent->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isWindow())
-            continue;
-        if (!qobject_cast<TSEdit*>(widget) && !qobject_cast<TSComboBox*>(widget)) {
-            CollectFields(container, widget, fields);
-        } else if (IsControlShowing(widget, false)) {
-            fields.Widgets.append(widget);
-            fields.Places.append({widget->mapTo(container, QPoint()), widget->size()});
+public:
+    Walk(const QWidget* form, QPoint labelOffset) : FLabelOffset(labelOffset)
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        const bool scaled = std::ranges::any_of(
+            screens, [](const QScreen* screen) { return screen->devicePixelRatio() != 1; });
+        FMovesAsOne = !form->window()->graphicsProxyWidget() && (screens.size() <= 1 || !scaled);
+        if (FMovesAsOne)
+            FOrigin = form->mapToGlobal(QPoint());
+    }
+
+    /// Collects the showing fields inside `container`, in component order, with their places in it. With
+    /// `labels`, the container is the form, and its labels are collected on the way.
+    void CollectFields(const QWidget* form, const QWidget* container, QList<Field>& fields,
+                       QList<QRect>& places, Labels* labels)
+    {
+        FFields = &fields;
+        FPlaces = &places;
+        FLabels = labels;
+        // The container's own place in the form, when nothing on the way up has a window of its own.
+        bool plain = FMovesAsOne;
+        QPoint inForm;
+        for (const QWidget* widget = container; widget != form; widget = widget->parentWidget()) {
+            plain = plain && IsPlain(widget);
+            inForm += widget->geometry().topLeft();
+        }
+        Visit(container, inForm, plain, QPoint(), true);
+    }
+
+    /// Collects the labels of the form, in component order.
+    void CollectLabels(const QWidget* form, Labels& labels)
+    {
+        FFields = nullptr;
+        FLabels = &labels;
+        Visit(form, QPoint(), FMovesAsOne, QPoint(), false);
+    }
+
+private:
+    /// Whether `widget` moves on the screen with its parent alone.
+    static bool IsPlain(const QWidget* widget)
+    {
+        return !widget->isWindow() && !widget->testAttribute(Qt::WA_NativeWindow);
+    }
+
+    QPoint OnScreen(const QWidget* widget, QPoint inForm, bool plain, QPoint point) const
+    {
+        return plain ? inForm + point : widget->mapToGlobal(point) - FOrigin;
+    }
+
+    /// Walks the children of `parent`, which lies at `inForm` in the form and at `inContainer` in the
+    /// container. A label can only be the child of a widget, and an edit or a combo box holds no fields.
+    ///
+    /// The children are looked at in batches, each step for the whole batch before the next: whether each
+    /// is a widget, where it lies, and whether it holds widgets, which most do not. Asked of one child after
+    /// the other, every question waits for the memory of that child; asked of a batch, the processor fetches
+    /// the memory of all at once.
+    void Visit(const QWidget* parent, QPoint inForm, bool plain, QPoint inContainer, bool takesFields)
+    {
+        constexpr qsizetype Batch = 32;
+        std::array<Child, Batch> batch;
+        const QObjectList& children = parent->children();
+        for (qsizetype start = 0; start < children.size(); start += Batch) {
+            const qsizetype count = std::min(Batch, children.size() - start);
+            for (qsizetype i = 0; i < count; ++i) {
+                QObject* child = children[start + i];
+                batch[i].Widget = child->isWidgetType() ? static_cast<QWidget*>(child) : nullptr;
+            }
+            for (qsizetype i = 0; i < count; ++i) {
+                if (batch[i].Widget)
+                    batch[i].Geometry = batch[i].Widget->geometry();
+            }
+            for (qsizetype i = 0; i < count; ++i) {
+                if (batch[i].Widget) {
+                    const QObjectList& below = batch[i].Widget->children();
+                    batch[i].HoldsWidgets = std::ranges::any_of(below, &QObject::isWidgetType);
+                }
+            }
+            for (qsizetype i = 0; i < count; ++i) {
+                if (batch[i].Widget)
+                    VisitChild(batch[i], inForm, plain, inContainer, takesFields);
+            }
         }
     }
-}
 
-/// The labels of a form by where they lie on the screen, so that the label beside each of thousands of
-/// fields is found without looking at every label: the screen is cut into squares, and each square lists
-/// the labels that reach into it, in component order.
+    struct Child {
+        QWidget* Widget;
+        QRect Geometry;
+        bool HoldsWidgets;
+    };
+
+    void VisitChild(const Child& child, QPoint inForm, bool plain, QPoint inContainer, bool takesFields)
+    {
+        QWidget* widget = child.Widget;
+        const QRect& geometry = child.Geometry;
+        const bool window = widget->isWindow();
+        if (window && !FLabels)
+            return;
+        const bool childPlain = plain && IsPlain(widget);
+        const QPoint childInForm = inForm + geometry.topLeft();
+        if (FLabels) {
+            if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+                const QPoint place = OnScreen(widget, childInForm, childPlain, QPoint());
+                FLabels->Widgets.append(label);
+                FLabels->Places.append({place, geometry.size() + QSize(1, 1)});
+            }
+        }
+        bool isField = false;
+        if (takesFields && !window) {
+            auto* edit = qobject_cast<TSEdit*>(widget);
+            auto* combo = edit ? nullptr : qobject_cast<TSComboBox*>(widget);
+            isField = edit || combo;
+            if (isField && IsControlShowing(widget, false)) {
+                ChainedControl* member = edit ? static_cast<ChainedControl*>(edit) : combo;
+                // A copy of its own, which the report reads without going back to the field's memory.
+                QString key = ToHalfWidth(TrimmedView(edit ? edit->FieldName() : combo->toolTip()));
+                const QPoint probe =
+                    key.isEmpty() ? QPoint() : OnScreen(widget, childInForm, childPlain, FLabelOffset);
+                FFields->append({widget, member, std::move(key), probe});
+                FPlaces->append(geometry.translated(inContainer));
+            }
+        }
+        const bool childTakesFields = takesFields && !window && !isField;
+        if (child.HoldsWidgets && (childTakesFields || FLabels))
+            Visit(widget, childInForm, childPlain, inContainer + geometry.topLeft(), childTakesFields);
+    }
+
+    QPoint FLabelOffset;
+    bool FMovesAsOne = false;
+    QPoint FOrigin;
+    QList<Field>* FFields = nullptr;
+    QList<QRect>* FPlaces = nullptr;
+    Labels* FLabels = nullptr;
+};
+
+/// The labels of a form by where they lie, so that the label beside each of thousands of fields is found
+/// without looking at every label: the screen around them is cut into squares, and each square lists the
+/// labels that reach into it, in component order. The lists lie one after the other in a single array.
 class LabelMap
 {
 public:
-    explicit LabelMap(const QWidget* form)
+    explicit LabelMap(Labels labels) : FLabels(std::move(labels))
     {
-        for (const QLabel* label : form->findChildren<QLabel*>()) {
-            // Both edges belong to a label.
-            const QRect place(label->mapToGlobal(QPoint()), label->size() + QSize(1, 1));
-            const int index = static_cast<int>(FPlaces.size());
-            FPlaces.append({place, label});
-            const QRect squares(SquareOf(place.topLeft()), SquareOf(place.bottomRight()));
-            if (static_cast<qint64>(squares.width()) * squares.height() > MostSquares) {
+        const QList<QRect>& places = FLabels.Places;
+        if (places.isEmpty())
+            return;
+        for (const QRect& place : places) {
+            FLeft = std::min<qint64>(FLeft, place.left());
+            FTop = std::min<qint64>(FTop, place.top());
+            FRight = std::max<qint64>(FRight, place.right());
+            FBottom = std::max<qint64>(FBottom, place.bottom());
+        }
+        // Far more squares than labels would only cost memory: a label far away makes them larger.
+        const qint64 mostSquares = 4 * qint64(places.size()) + 64;
+        while (SquareCount() > mostSquares)
+            FSide *= 2;
+        FColumns = SquareOf(FRight, FLeft) + 1;
+
+        QList<int> mapped;
+        mapped.reserve(places.size());
+        QList<int> counts(SquareCount() + 1);
+        for (int index = 0; index < places.size(); ++index) {
+            const QRect& place = places[index];
+            const qint64 width = SquareOf(place.right(), FLeft) - SquareOf(place.left(), FLeft) + 1;
+            const qint64 height = SquareOf(place.bottom(), FTop) - SquareOf(place.top(), FTop) + 1;
+            if (width * height > MostSquaresOfLabel) {
                 FLarge.append(index);
                 continue;
             }
-            for (int y = squares.top(); y <= squares.bottom(); ++y) {
-                for (int x = squares.left(); x <= squares.right(); ++x)
-                    FSquares[{x, y}].append(index);
-            }
+            mapped.append(index);
+            ForEachSquare(place, [&](qint64 square) { ++counts[square + 1]; });
         }
+        std::partial_sum(counts.begin(), counts.end(), counts.begin());
+        FStarts = counts;
+        FIndexes.resize(FStarts.last());
+        for (const int index : std::as_const(mapped))
+            ForEachSquare(places[index], [&](qint64 square) { FIndexes[counts[square]++] = index; });
     }
 
     /// The first label in component order that holds the point, or null.
     const QLabel* At(QPoint probe) const
     {
-        const QPoint square = SquareOf(probe);
-        int first = static_cast<int>(FPlaces.size());
-        const auto look = [&](const QList<int>& candidates) {
-            for (const int index : candidates) {
-                if (index < first && FPlaces[index].first.contains(probe))
-                    first = index;
+        const QList<QRect>& places = FLabels.Places;
+        auto first = static_cast<int>(places.size());
+        if (probe.x() >= FLeft && probe.x() <= FRight && probe.y() >= FTop && probe.y() <= FBottom) {
+            const qint64 square = SquareOf(probe.y(), FTop) * FColumns + SquareOf(probe.x(), FLeft);
+            for (qint64 i = FStarts[square]; i < FStarts[square + 1]; ++i) {
+                if (places[FIndexes[i]].contains(probe)) {
+                    first = FIndexes[i];
+                    break;
+                }
             }
-        };
-        look(FSquares.value({square.x(), square.y()}));
-        look(FLarge);
-        return first < FPlaces.size() ? FPlaces[first].second : nullptr;
+        }
+        for (const int index : FLarge) {
+            if (index >= first)
+                break;
+            if (places[index].contains(probe))
+                first = index;
+        }
+        return first < places.size() ? FLabels.Widgets[first] : nullptr;
     }
 
 private:
-    static constexpr int Side = 64;
     /// A label larger than this many squares, such as a background, is looked at for every field.
-    static constexpr qint64 MostSquares = 256;
+    static constexpr qint64 MostSquaresOfLabel = 256;
 
-    static int SquareOf(int coordinate)
+    qint64 SquareOf(qint64 coordinate, qint64 origin) const { return (coordinate - origin) / FSide; }
+    qint64 SquareCount() const { return (SquareOf(FRight, FLeft) + 1) * (SquareOf(FBottom, FTop) + 1); }
+
+    template <class Visit>
+    void ForEachSquare(const QRect& place, Visit visit) const
     {
-        return coordinate >= 0 ? coordinate / Side : (coordinate + 1) / Side - 1;
+        for (qint64 y = SquareOf(place.top(), FTop); y <= SquareOf(place.bottom(), FTop); ++y) {
+            for (qint64 x = SquareOf(place.left(), FLeft); x <= SquareOf(place.right(), FLeft); ++x)
+                visit(y * FColumns + x);
+        }
     }
-    static QPoint SquareOf(QPoint point) { return {SquareOf(point.x()), SquareOf(point.y())}; }
 
-    QList<std::pair<QRect, const QLabel*>> FPlaces;
-    QHash<std::pair<int, int>, QList<int>> FSquares;
+    Labels FLabels;
+    /// The squares are counted from the top left of all labels, row by row.
+    qint64 FLeft = std::numeric_limits<int>::max();
+    qint64 FTop = std::numeric_limits<int>::max();
+    qint64 FRight = std::numeric_limits<int>::min();
+    qint64 FBottom = std::numeric_limits<int>::min();
+    qint64 FSide = 64;
+    qint64 FColumns = 0;
+    /// The labels of square s are FIndexes[FStarts[s]] up to, not including, FIndexes[FStarts[s + 1]].
+    QList<int> FStarts;
+    QList<int> FIndexes;
     QList<int> FLarge;
 };
 
 /// Writes "KEY=LabelName" to the form's memo for each field that has a key and a label beside it. The memo
-/// and the labels are looked for only once a field has a key, since each search walks the whole form. The
+/// is looked for only once a field has a key, since the search walks the whole form, and the labels only
+/// when there is a memo. The names of the labels are taken in batches, as the walk takes the fields. The
 /// lines go into the memo at once: a memo lays out its text anew for each line added to it.
-void Report(const Block& block, const QWidget* form, QPoint labelOffset)
+void Report(const FieldRows& rows, const QList<Field>& fields, const QWidget* form, Walk& walk,
+            std::optional<Labels> labels)
 {
-    std::optional<QPlainTextEdit*> log;
-    std::optional<LabelMap> labels;
-    QStringList lines;
-    for (const QList<QWidget*>& row : block) {
-        for (const QWidget* field : row) {
-            const auto* edit = qobject_cast<const TSEdit*>(field);
-            const QString key = Trim(edit ? edit->FieldName() : field->toolTip());
-            if (key.isEmpty())
-                continue;
-            if (!log) {
-                log = LogOf(form);
-                if (*log)
-                    labels.emplace(form);
-            }
-            if (!*log)
-                return;
-            if (const QLabel* label = labels->At(field->mapToGlobal(labelOffset)))
-                lines.append(ToHalfWidth(key) + u'=' + label->objectName());
+    QList<const Field*> keyed;
+    for (const QList<int>& row : rows) {
+        for (const int index : row) {
+            if (!fields[index].Key.isEmpty())
+                keyed.append(&fields[index]);
         }
     }
-    if (!lines.isEmpty())
-        (*log)->appendPlainText(lines.join(u'\n'));
+    if (keyed.isEmpty())
+        return;
+    QPlainTextEdit* log = LogOf(form);
+    if (!log)
+        return;
+    if (!labels)
+        walk.CollectLabels(form, labels.emplace());
+    const LabelMap map(*std::move(labels));
+
+    constexpr qsizetype Batch = 32;
+    std::array<const QLabel*, Batch> found;
+    std::array<QString, Batch> names;
+    QString text;
+    for (qsizetype start = 0; start < keyed.size(); start += Batch) {
+        const qsizetype count = std::min(Batch, keyed.size() - start);
+        for (qsizetype i = 0; i < count; ++i)
+            found[i] = map.At(keyed[start + i]->Probe);
+        for (qsizetype i = 0; i < count; ++i)
+            names[i] = found[i] ? found[i]->objectName() : QString();
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!found[i])
+                continue;
+            if (!text.isEmpty())
+                text += u'\n';
+            text += keyed[start + i]->Key;
+            text += u'=';
+            text += names[i];
+        }
+    }
+    if (!text.isEmpty())
+        log->appendPlainText(text);
 }
 
 Block Chain(QWidget* container, QPoint labelOffset)
 {
-    Fields collected;
-    CollectFields(container, container, collected);
-    const QList<QWidget*>& fields = collected.Widgets;
+    const QWidget* form = OwnerOf(container);
+    Walk walk(form, labelOffset);
+    QList<Field> fields;
+    QList<QRect> places;
+    // Chaining the whole form, the walk takes its labels on the way, for the report.
+    std::optional<Labels> labels;
+    walk.CollectFields(form, container, fields, places, container == form ? &labels.emplace() : nullptr);
 
-    const FieldRows rows = RowsOf(collected.Places);
+    const FieldRows rows = RowsOf(places);
     const QList<Neighbours> neighbours = NeighboursOf(rows);
-    Block block;
-    for (const QList<int>& row : rows) {
-        block.emplaceBack();
-        for (const int index : row) {
-            ChainedControl& member = Member(fields[index]);
-            member.SetmvRight(fields[neighbours[index].Right]);
-            member.SetmvLeft(fields[neighbours[index].Left]);
-            member.SetmvDown(fields[neighbours[index].Down]);
-            member.SetmvUp(fields[neighbours[index].Up]);
-            block.last().append(fields[index]);
+    // As in the walk, a batch of fields is fetched before any of them is linked.
+    constexpr qsizetype Batch = 32;
+    for (qsizetype start = 0; start < fields.size(); start += Batch) {
+        const qsizetype end = std::min(start + Batch, fields.size());
+        for (qsizetype index = start; index < end; ++index)
+            Fetch(fields[index].Member);
+        for (qsizetype index = start; index < end; ++index) {
+            ChainedControl& member = *fields[index].Member;
+            member.SetmvRight(fields[neighbours[index].Right].Widget);
+            member.SetmvLeft(fields[neighbours[index].Left].Widget);
+            member.SetmvDown(fields[neighbours[index].Down].Widget);
+            member.SetmvUp(fields[neighbours[index].Up].Widget);
         }
     }
 
-    Report(block, OwnerOf(container), labelOffset);
+    Report(rows, fields, form, walk, std::move(labels));
+
+    Block block;
+    block.reserve(rows.size());
+    for (const QList<int>& row : rows) {
+        QList<QWidget*>& widgets = block.emplaceBack();
+        widgets.reserve(row.size());
+        for (const int index : row)
+            widgets.append(fields[index].Widget);
+    }
     return block;
 }
 

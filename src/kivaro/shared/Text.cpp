@@ -32,6 +32,8 @@ constexpr QStringView FullWidthSigns = u"\u3000”’、￥。「」";
 constexpr QStringView HalfWidthSigns = u" \"',\\｡｢｣";
 constexpr QStringView UnconvertedTwins = u"＂＇，＼";
 constexpr char16_t FullWidthOffset = 0xFEE0;
+// The lowest of all the characters above: the right single quotation mark.
+constexpr char16_t FirstConverted = u'’';
 
 // What an input method gives for the keys "-", "/", "." and "," where the half-width form is not the key's
 // own character: in hiragana mode the minus is "−" or "ー" and the slash "・", in half-width katakana "ｰ".
@@ -125,7 +127,12 @@ QString CutToHalfWidth(QStringView text, int width)
 
 QString ToHalfWidth(QStringView text)
 {
+    // Every character that changes lies at U+2019 or above, so a text below it, such as a field name in
+    // Latin letters, is copied as it is.
+    if (std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < FirstConverted; }))
+        return text.toString();
     QString result;
+    result.reserve(text.size());
     for (const QChar unit : text)
         AppendHalfWidth(result, unit);
     return result;

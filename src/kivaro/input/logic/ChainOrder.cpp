@@ -1,7 +1,8 @@
 #include <kivaro/input/logic/ChainOrder.h>
 
 #include <algorithm>
-#include <numeric>
+#include <compare>
+#include <vector>
 
 namespace Kivaro::SEdit {
 
@@ -9,25 +10,34 @@ namespace {
 
 constexpr int BandSize = 4;
 
-/// Row band first, so that the pairs sort in reading order.
-std::pair<int, int> BandsOf(const QRect& field)
-{
-    return {(field.y() + field.height() / 2) / BandSize, field.x() / BandSize};
-}
+/// A field's bands, row first, and its index, which keeps fields in the same bands in their order.
+struct Bands {
+    int Row;
+    int Column;
+    int Index;
+
+    friend auto operator<=>(const Bands&, const Bands&) = default;
+};
 
 } // namespace
 
 FieldRows RowsOf(const QList<QRect>& fields)
 {
-    QList<int> order(fields.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](int index) { return BandsOf(fields[index]); });
+    std::vector<Bands> order;
+    order.reserve(fields.size());
+    for (int index = 0; index < fields.size(); ++index) {
+        const QRect& field = fields[index];
+        order.push_back({(field.y() + field.height() / 2) / BandSize, field.x() / BandSize, index});
+    }
+    // A form is mostly built in reading order, and then this is all the sorting.
+    if (!std::ranges::is_sorted(order))
+        std::ranges::sort(order);
 
     FieldRows rows;
-    for (const int index : std::as_const(order)) {
-        if (rows.isEmpty() || BandsOf(fields[rows.last().first()]).first != BandsOf(fields[index]).first)
+    for (qsizetype i = 0; i < qsizetype(order.size()); ++i) {
+        if (i == 0 || order[i].Row != order[i - 1].Row)
             rows.emplaceBack();
-        rows.last().append(index);
+        rows.last().append(order[i].Index);
     }
     return rows;
 }

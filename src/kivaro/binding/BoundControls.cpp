@@ -9,6 +9,12 @@ namespace Kivaro::Binding {
 
 namespace {
 
+quint64 NextSerial()
+{
+    static quint64 serial = 0;
+    return ++serial;
+}
+
 QString NamedField(const QWidget* control, bool useHint)
 {
     const auto* edit = qobject_cast<const TCEdit*>(control);
@@ -21,7 +27,7 @@ QString NamedField(const QWidget* control, bool useHint)
 
 } // namespace
 
-BoundControls::BoundControls(const QWidget* form, bool useHint)
+BoundControls::BoundControls(const QWidget* form, bool useHint) : FSerial(NextSerial())
 {
     const QList<QWidget*> components = Platform::ComponentsOf(form);
     FControls.reserve(components.size());
@@ -41,24 +47,26 @@ QWidget* BoundControls::FindBoundControl(const QString& fieldName) const
     return alive == controls->cend() ? nullptr : alive->data();
 }
 
-QList<QWidget*> BoundControls::Group(const QString& fieldName) const
+const BoundControls::Controls* BoundControls::Named(const QString& fieldName) const
 {
-    QList<QWidget*> group = InFormOrder(fieldName);
-    if (group.size() < 2)
-        return group;
-    std::ranges::stable_sort(group, {},
-                             [](QWidget* control) { return control->property("HelpContext").toInt(); });
-    return group;
+    const auto controls = FControls.constFind(fieldName);
+    return controls == FControls.cend() ? nullptr : &*controls;
 }
 
-QList<QWidget*> BoundControls::InFormOrder(const QString& key) const
+QList<QWidget*> BoundControls::Group(const Controls* controls)
 {
-    QList<QWidget*> controls;
-    for (const QPointer<QWidget>& control : FControls.value(key)) {
+    QList<QWidget*> group;
+    if (!controls)
+        return group;
+    group.reserve(controls->size());
+    for (const QPointer<QWidget>& control : *controls) {
         if (control)
-            controls.append(control);
+            group.append(control);
     }
-    return controls;
+    if (group.size() > 1)
+        std::ranges::stable_sort(group, {},
+                                 [](QWidget* control) { return control->property("HelpContext").toInt(); });
+    return group;
 }
 
 } // namespace Kivaro::Binding

@@ -11,19 +11,26 @@ namespace Kivaro::Binding {
 class BoundControls
 {
 public:
+    /// The controls that name one field, in form order.
+    using Controls = QList<QPointer<QWidget>>;
+
     /// With `useHint`, an edit's tool tip goes before its `FieldName`.
     BoundControls(const QWidget* form, bool useHint);
 
+    /// No two share a number, so that what was found in one can be kept for as long as it is there.
+    quint64 Serial() const { return FSerial; }
+
     /// The first control of the form that names the field, in whatever case; null when none does.
     QWidget* FindBoundControl(const QString& fieldName) const;
-    /// The controls that name the field, in the order of their `HelpContext`. Only an upper-case name finds
+    /// The controls that name the field, for `Group`; null when none does. Only an upper-case name finds
     /// any.
-    QList<QWidget*> Group(const QString& fieldName) const;
+    const Controls* Named(const QString& fieldName) const;
+    /// Those of `controls` that are still there, in the order of their `HelpContext`.
+    static QList<QWidget*> Group(const Controls* controls);
 
 private:
-    QList<QWidget*> InFormOrder(const QString& key) const;
-
-    QHash<QString, QList<QPointer<QWidget>>> FControls;
+    QHash<QString, Controls> FControls;
+    quint64 FSerial;
 };
 
 } // namespace Kivaro::Binding

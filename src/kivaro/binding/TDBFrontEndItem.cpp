@@ -27,6 +27,7 @@ void TDBFrontEndItem::SetControl(QWidget* control)
 void TDBFrontEndItem::SetFieldName(const QString& name)
 {
     FFieldName = TrimFull(name);
+    ForgetFound();
     // A stored item brings its own format and control.
     if (Loading() || FFieldName.isEmpty() || !FrontEnd() || !FrontEnd()->HasOpenDataSet())
         return;
@@ -38,7 +39,21 @@ void TDBFrontEndItem::SetFieldName(const QString& name)
 TField* TDBFrontEndItem::Field() const
 {
     const TDataSet* dataSet = FrontEnd() && !FFieldName.isEmpty() ? FrontEnd()->DataSet() : nullptr;
-    return dataSet ? dataSet->FindField(FFieldName) : nullptr;
+    if (!dataSet)
+        return nullptr;
+    if (FFoundInFields != dataSet->FieldsSerial()) {
+        FFoundField = dataSet->FindField(FFieldName);
+        FFoundInFields = dataSet->FieldsSerial();
+    }
+    return FFoundField;
+}
+
+void TDBFrontEndItem::ForgetFound()
+{
+    FFoundField = nullptr;
+    FFoundInFields = 0;
+    FGroup = nullptr;
+    FGroupInBound = 0;
 }
 
 void TDBFrontEndItem::SetField(const TField* field)
@@ -62,6 +77,7 @@ void TDBFrontEndItem::Assign(const QObject* source)
     FControl = item->FControl;
     FDisplayFormat = item->FDisplayFormat;
     FFieldName = item->FFieldName;
+    ForgetFound();
     FText = item->FText;
     FValuesSeparator = item->FValuesSeparator;
     FIntegerType = item->FIntegerType;
@@ -75,7 +91,12 @@ void TDBFrontEndItem::Assign(const QObject* source)
 
 std::unique_ptr<ControlAdapter> TDBFrontEndItem::Adapter(int row) const
 {
-    return CreateAdapter(*this, FrontEnd()->Bound().Group(FFieldName), row);
+    const BoundControls& bound = FrontEnd()->Bound();
+    if (FGroupInBound != bound.Serial()) {
+        FGroup = bound.Named(FFieldName);
+        FGroupInBound = bound.Serial();
+    }
+    return CreateAdapter(*this, BoundControls::Group(FGroup), row);
 }
 
 void TDBFrontEndItem::Fetch(int row)

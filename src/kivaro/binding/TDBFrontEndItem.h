@@ -130,6 +130,8 @@ private:
     void SetControlName(const QString& name) { FControl.SetName(name); }
 
     TDBFrontEnd* FrontEnd() const;
+    /// Forgets what the field's name found.
+    void ForgetFound();
     std::unique_ptr<Binding::ControlAdapter> Adapter(int row) const;
     void Fetch(int row);
     void FinishFetch();
@@ -147,6 +149,13 @@ private:
     bool FFetchOnly = false;
     bool FUnicode = false;
     bool FZeroAndNullIsNull = false;
+    /// What the field's name found: `Field` in the dataset's fields of a serial, and the controls that name
+    /// the field in the bound controls of another; 0 for none. Both are asked for several times a field
+    /// whenever the form is filled or written.
+    mutable Platform::TField* FFoundField = nullptr;
+    mutable quint64 FFoundInFields = 0;
+    mutable const QList<QPointer<QWidget>>* FGroup = nullptr;
+    mutable quint64 FGroupInBound = 0;
     /// By grid row, as a grid holds many records at once. Mostly there is only row 0, and a map holds one
     /// entry in far less memory than a hash, which counts on a form of a thousand fields.
     std::map<int, Shown> FShown;

@@ -2,6 +2,16 @@
 
 namespace Kivaro::Platform {
 
+namespace {
+
+quint64 NextFieldsSerial()
+{
+    static quint64 serial = 0;
+    return ++serial;
+}
+
+} // namespace
+
 TDataSet::TDataSet(QObject* parent) : QObject(parent) {}
 
 TDataSet::~TDataSet() = default;
@@ -21,9 +31,11 @@ void TDataSet::OpenWith(const TFieldDefs& definitions, QList<Record> records)
 
     FFieldDefs = definitions;
     FFields = std::move(fields);
+    FFieldsByUpperName.reserve(FFields.size());
     // Backwards, so that the first of two fields with one name is found.
     for (auto field = FFields.rbegin(); field != FFields.rend(); ++field)
         FFieldsByUpperName.insert((*field)->FieldName().toUpper(), field->get());
+    FFieldsSerial = NextFieldsSerial();
     FRecords = std::move(records);
     FEof = FRecords.isEmpty();
     FActive = true;
@@ -42,6 +54,7 @@ void TDataSet::Close()
     FEof = true;
     FFieldsByUpperName.clear();
     FFields.clear();
+    FFieldsSerial = NextFieldsSerial();
     Q_EMIT AfterClose(this);
 }
 

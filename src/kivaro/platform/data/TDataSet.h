@@ -38,6 +38,9 @@ public:
     TField* FindField(const QString& name) const;
     /// The same, but throws `EDatabaseError` when there is none.
     TField* FieldByName(const QString& name) const;
+    /// Changes whenever the fields are made afresh or dropped, so that a field found by name can be kept
+    /// until then. No two openings share a number, of one dataset or of two; 0 before the first.
+    quint64 FieldsSerial() const { return FFieldsSerial; }
 
     /// Without records, each field reads as null.
     int RecordCount() const { return static_cast<int>(FRecords.size()); }
@@ -83,6 +86,7 @@ private:
 
     std::vector<std::unique_ptr<TField>> FFields;
     QHash<QString, TField*> FFieldsByUpperName;
+    quint64 FFieldsSerial = 0;
     bool FActive = false;
     bool FEof = true;
 };

@@ -44,8 +44,11 @@ bool IsDesigning(const QWidget* widget)
 QList<QWidget*> ComponentsOf(const QWidget* form)
 {
     QList<QWidget*> components;
-    if (form)
+    if (form) {
+        // Mostly the controls stand on the form itself, and a list of thousands that grows moves often.
+        components.reserve(form->children().size());
         CollectComponents(form, components);
+    }
     return components;
 }
 

@@ -133,6 +133,20 @@ private Q_SLOTS:
         }
     }
 
+    /// A label that a field holds comes right after the field in component order, before the labels that
+    /// follow the field.
+    void aLabelInsideAField()
+    {
+        QWidget form;
+        auto* field = Place(&form, "Field", 100, 100);
+        field->SetFieldName("CODE");
+        Place<QLabel>(field, "Inside", -10, 0)->resize(5, 20);
+        Place<QLabel>(&form, "After", 80, 100);
+        const auto* log = Place<QPlainTextEdit>(&form, "MemLog", 0, 300);
+        SetMvChain(&form, 8, 8);
+        QCOMPARE(log->toPlainText(), "CODE=Inside");
+    }
+
     void theLabelOfEachOfManyFields_data()
     {
         QTest::addColumn<int>("fieldCount");
@@ -144,9 +158,9 @@ private Q_SLOTS:
         QTest::newRow("one label far away") << 200 << 300 << 600 << true;
     }
 
-    /// Many fields and labels overlapping one another, in panels, in a native panel and in a window of
-    /// their own: each field gets the label that a plain search over all labels finds, whichever way the
-    /// fields are chained.
+    /// Many fields and labels overlapping one another, in panels, in a native panel, in a window of their
+    /// own and even in fields: each field gets the label that a plain search over all labels finds, whichever
+    /// way the fields are chained.
     void theLabelOfEachOfManyFields()
     {
         QFETCH(int, fieldCount);
@@ -171,11 +185,14 @@ private Q_SLOTS:
             widget->setGeometry(random.bounded(-20, spread), random.bounded(-20, spread),
                                 random.bounded(1, 80), random.bounded(1, 30));
         };
-        for (int i = 0; i < labelCount; ++i) {
-            auto* label = new QLabel(parents[random.bounded(parents.size())]);
-            label->setObjectName(QString("L%1").arg(i));
-            place(label);
-        }
+        const auto addLabels = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                auto* label = new QLabel(parents[random.bounded(parents.size())]);
+                label->setObjectName(QString("L%1").arg(form.findChildren<QLabel*>().size()));
+                place(label);
+            }
+        };
+        addLabels(labelCount);
         if (farLabel)
             Place<QLabel>(&form, "Far", 100'000, -50'000);
         Place<QLabel>(inner, "Background", -40, -40)->resize(spread * 2, spread * 2);
@@ -185,7 +202,15 @@ private Q_SLOTS:
             field->setObjectName(QString("F%1").arg(i));
             field->SetFieldName(field->objectName());
             place(field);
+            if (i % 4 == 0) {
+                auto* inside = new QLabel(field);
+                inside->setObjectName(QString("In%1").arg(i));
+                inside->setGeometry(random.bounded(-100, 20), random.bounded(-20, 40), random.bounded(1, 120),
+                                    random.bounded(1, 40));
+            }
         }
+        // Labels after the fields come after those in the fields.
+        addLabels(labelCount);
         auto* log = Place<QPlainTextEdit>(&form, "MemLog", 0, 0);
         const QStringList expected = PlainReport(form, {-8, 8});
         QVERIFY(expected.size() > fieldCount / 10);

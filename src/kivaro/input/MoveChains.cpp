@@ -71,6 +71,16 @@ struct Labels {
     QList<QRect> Places;
 };
 
+/// An edit or a combo box that the walk for fields passed without looking inside: a label in it is
+/// looked for only when the report needs the labels.
+struct PassedField {
+    const QWidget* Widget;
+    QPoint InForm;
+    bool Plain;
+    /// The number of labels before it in component order.
+    qsizetype LabelsBefore;
+};
+
 /// One walk through a form that collects the fields of a container and the labels of the form. With
 /// thousands of fields the form no longer fits the processor's caches, and each further walk costs as
 /// much as the chaining itself: so all that is needed of a widget is taken when the walk passes it, and
@@ -119,6 +129,50 @@ public:
         Visit(form, QPoint(), FMovesAsOne, QPoint(), false);
     }
 
+    /// Adds the labels inside the fields that the walk for fields passed, each where it comes in component
+    /// order. There are hardly ever any.
+    void CompleteLabels(Labels& labels)
+    {
+        FFields = nullptr;
+        Labels inside;
+        QList<qsizetype> before;
+        FLabels = &inside;
+        // In batches, as in the walk.
+        constexpr qsizetype Batch = 32;
+        std::array<const QObjectList*, Batch> children;
+        std::array<bool, Batch> holdWidgets;
+        for (qsizetype start = 0; start < FPassed.size(); start += Batch) {
+            const qsizetype count = std::min(Batch, FPassed.size() - start);
+            for (qsizetype i = 0; i < count; ++i)
+                children[i] = &FPassed[start + i].Widget->children();
+            for (qsizetype i = 0; i < count; ++i)
+                holdWidgets[i] = std::ranges::any_of(*children[i], &QObject::isWidgetType);
+            for (qsizetype i = 0; i < count; ++i) {
+                const PassedField& field = FPassed[start + i];
+                if (holdWidgets[i]) {
+                    Visit(field.Widget, field.InForm, field.Plain, QPoint(), false);
+                    before.resize(inside.Widgets.size(), field.LabelsBefore);
+                }
+            }
+        }
+        FLabels = nullptr;
+        if (inside.Widgets.isEmpty())
+            return;
+        Labels all;
+        qsizetype next = 0;
+        for (qsizetype i = 0; i <= labels.Widgets.size(); ++i) {
+            for (; next < inside.Widgets.size() && before[next] == i; ++next) {
+                all.Widgets.append(inside.Widgets[next]);
+                all.Places.append(inside.Places[next]);
+            }
+            if (i < labels.Widgets.size()) {
+                all.Widgets.append(labels.Widgets[i]);
+                all.Places.append(labels.Places[i]);
+            }
+        }
+        labels = std::move(all);
+    }
+
 private:
     /// Whether `widget` moves on the screen with its parent alone.
     static bool IsPlain(const QWidget* widget)
@@ -154,7 +208,11 @@ private:
                     batch[i].Geometry = batch[i].Widget->geometry();
             }
             for (qsizetype i = 0; i < count; ++i) {
-                if (batch[i].Widget) {
+                if (batch[i].Widget)
+                    Classify(batch[i], takesFields);
+            }
+            for (qsizetype i = 0; i < count; ++i) {
+                if (batch[i].Widget && !batch[i].Passed) {
                     const QObjectList& below = batch[i].Widget->children();
                     batch[i].HoldsWidgets = std::ranges::any_of(below, &QObject::isWidgetType);
                 }
@@ -169,15 +227,29 @@ private:
     struct Child {
         QWidget* Widget;
         QRect Geometry;
+        TSEdit* Edit;
+        TSComboBox* ComboBox;
+        bool Window;
+        /// A field, or a window while fields are looked for: the walk does not go inside now.
+        bool Passed;
         bool HoldsWidgets;
     };
+
+    static void Classify(Child& child, bool takesFields)
+    {
+        child.Window = child.Widget->isWindow();
+        child.Edit = takesFields && !child.Window ? qobject_cast<TSEdit*>(child.Widget) : nullptr;
+        child.ComboBox =
+            takesFields && !child.Window && !child.Edit ? qobject_cast<TSComboBox*>(child.Widget) : nullptr;
+        child.Passed = child.Edit || child.ComboBox;
+        child.HoldsWidgets = false;
+    }
 
     void VisitChild(const Child& child, QPoint inForm, bool plain, QPoint inContainer, bool takesFields)
     {
         QWidget* widget = child.Widget;
         const QRect& geometry = child.Geometry;
-        const bool window = widget->isWindow();
-        if (window && !FLabels)
+        if (child.Window && !FLabels)
             return;
         const bool childPlain = plain && IsPlain(widget);
         const QPoint childInForm = inForm + geometry.topLeft();
@@ -188,22 +260,23 @@ private:
                 FLabels->Places.append({place, geometry.size() + QSize(1, 1)});
             }
         }
-        bool isField = false;
-        if (takesFields && !window) {
-            auto* edit = qobject_cast<TSEdit*>(widget);
-            auto* combo = edit ? nullptr : qobject_cast<TSComboBox*>(widget);
-            isField = edit || combo;
-            if (isField && IsControlShowing(widget, false)) {
-                ChainedControl* member = edit ? static_cast<ChainedControl*>(edit) : combo;
+        if (child.Passed) {
+            if (FLabels)
+                FPassed.append({widget, childInForm, childPlain, FLabels->Widgets.size()});
+            if (IsControlShowing(widget, false)) {
+                ChainedControl* member =
+                    child.Edit ? static_cast<ChainedControl*>(child.Edit) : child.ComboBox;
                 // A copy of its own, which the report reads without going back to the field's memory.
-                QString key = ToHalfWidth(TrimmedView(edit ? edit->FieldName() : combo->toolTip()));
+                QString key = ToHalfWidth(
+                    TrimmedView(child.Edit ? child.Edit->FieldName() : child.ComboBox->toolTip()));
                 const QPoint probe =
                     key.isEmpty() ? QPoint() : OnScreen(widget, childInForm, childPlain, FLabelOffset);
                 FFields->append({widget, member, std::move(key), probe});
                 FPlaces->append(geometry.translated(inContainer));
             }
+            return;
         }
-        const bool childTakesFields = takesFields && !window && !isField;
+        const bool childTakesFields = takesFields && !child.Window;
         if (child.HoldsWidgets && (childTakesFields || FLabels))
             Visit(widget, childInForm, childPlain, inContainer + geometry.topLeft(), childTakesFields);
     }
@@ -214,6 +287,7 @@ private:
     QList<Field>* FFields = nullptr;
     QList<QRect>* FPlaces = nullptr;
     Labels* FLabels = nullptr;
+    QList<PassedField> FPassed;
 };
 
 /// The labels of a form by where they lie, so that the label beside each of thousands of fields is found
@@ -332,7 +406,9 @@ void Report(const FieldRows& rows, const QList<Field>& fields, const QWidget* fo
     QPlainTextEdit* log = LogOf(form);
     if (!log)
         return;
-    if (!labels)
+    if (labels)
+        walk.CompleteLabels(*labels);
+    else
         walk.CollectLabels(form, labels.emplace());
     const LabelMap map(*std::move(labels));
 

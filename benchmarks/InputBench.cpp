@@ -134,6 +134,17 @@ void Chains()
                   Bench::MeasureOnce([&] { huge.Chain(); }, [&] { middle.Chain(); }), Bench::TenfoldGrowth);
     Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "setTabOrder in reading order",
                   Bench::MeasureOnce([&] { huge.Chain(); }, [&] { huge.SetTabOrder(); }), 3);
+
+    // The memo's share of the rows above, without a goal: a text document takes longer for each line the
+    // more lines it holds.
+    const auto appendReport = [](LabelledForm& form) {
+        return [&form, report = form.Log->toPlainText()] {
+            form.Log->clear();
+            form.Log->appendPlainText(report);
+        };
+    };
+    Bench::Report("the same report appended to the MemLog alone", "on 2,000",
+                  Bench::MeasureOnce(appendReport(huge), appendReport(middle)), 0);
 }
 
 /// A letter typed and taken back in a list of many items, which the completion searches.

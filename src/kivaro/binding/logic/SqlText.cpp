@@ -109,14 +109,15 @@ QString FormatUpdate(const QStringList& list, const QString& table, int width, c
 
 } // namespace
 
-QString TrimFull(QStringView text)
+QString TrimFull(const QString& text)
 {
     const auto isSpace = [](QChar c) { return c <= u' ' || c == u'\u3000'; };
-    while (!text.isEmpty() && isSpace(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isSpace(text.back()))
-        text.chop(1);
-    return text.toString();
+    QStringView trimmed = text;
+    while (!trimmed.isEmpty() && isSpace(trimmed.front()))
+        trimmed = trimmed.sliced(1);
+    while (!trimmed.isEmpty() && isSpace(trimmed.back()))
+        trimmed.chop(1);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 QString AlignLeftText(QStringView text, int width, QChar pad)

@@ -9,8 +9,9 @@
 /// a fixed-pitch Japanese font.
 namespace Kivaro {
 
-/// `text` without blanks, control characters and full-width spaces at either end.
-KIVARO_EXPORT QString TrimFull(QStringView text);
+/// `text` without blanks, control characters and full-width spaces at either end; `text` itself when it has
+/// none there.
+KIVARO_EXPORT QString TrimFull(const QString& text);
 
 /// The trimmed text, padded to `width`. A wider text is never cut.
 KIVARO_EXPORT QString AlignLeftText(QStringView text, int width, QChar pad = u' ');

@@ -124,12 +124,14 @@ void Chains()
         for (int i = 0; i < count; ++i)
             NewEdit(form)->setGeometry(i % 10 * 60, i / 10 * 24, 56, 20);
     }
+    QCoreApplication::sendPostedEvents();
     Bench::Report("SetMvChain on 2,000 fields", "on 200 fields",
                   Bench::Measure([&] { SetMvChain(&large, 8, 8); }, [&] { SetMvChain(&small, 8, 8); }),
                   Bench::TenfoldGrowth);
 
     LabelledForm huge(20'000);
     LabelledForm middle(2'000);
+    QCoreApplication::sendPostedEvents();
     Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "on 2,000",
                   Bench::MeasureOnce([&] { huge.Chain(); }, [&] { middle.Chain(); }), Bench::TenfoldGrowth);
     Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "setTabOrder in reading order",

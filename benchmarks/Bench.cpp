@@ -16,8 +16,8 @@ namespace Bench {
 
 namespace {
 
-constexpr int Rounds = 9;
-constexpr qint64 NanosecondsPerRound = 40'000'000;
+constexpr int Rounds = 15;
+constexpr qint64 NanosecondsPerRound = 25'000'000;
 const QString ResidentOption = "--resident";
 const QString AloneOption = "--alone";
 
@@ -73,12 +73,14 @@ Times MeasureRounds(const Work& ours, const Work& peer, bool once)
 {
     std::vector<double> oursRounds;
     std::vector<double> peerRounds;
+    std::vector<double> ratios;
     for (int round = 0; round < Rounds; ++round) {
         oursRounds.push_back(SecondsPerRun(ours, once));
         peerRounds.push_back(SecondsPerRun(peer, once));
+        ratios.push_back(oursRounds.back() / peerRounds.back());
     }
     return {Median(oursRounds), Median(peerRounds), *std::max_element(oursRounds.begin(), oursRounds.end()),
-            *std::max_element(peerRounds.begin(), peerRounds.end())};
+            *std::max_element(peerRounds.begin(), peerRounds.end()), Median(ratios)};
 }
 
 QString TimeText(double seconds)
@@ -166,7 +168,7 @@ Times MeasureOnce(const Work& ours, const Work& peer)
 void Report(const QString& what, const QString& peer, Times times, double goal)
 {
     PrintRow(what, TimesText(times.Ours, times.OursSlowest), peer, TimesText(times.Peer, times.PeerSlowest),
-             times.Ours / times.Peer, goal);
+             times.Ratio, goal);
 }
 
 void ReportBytes(const QString& what, const QString& peer, double ourBytes, double peerBytes, double goal)
@@ -194,7 +196,7 @@ int main(int argc, char** argv)
         }
     }
     std::printf("  Each time is the median of the rounds, the slowest round in brackets; goals are judged on "
-                "the medians.\n");
+                "the median of the rounds' ratios.\n");
     for (const auto& [name, run] : Bench::Families()) {
         if (wanted.isEmpty() || wanted.contains(name)) {
             std::printf("%s\n", qUtf8Printable(name));

@@ -21,20 +21,26 @@ struct Times {
     double Peer;
     double OursSlowest = 0;
     double PeerSlowest = 0;
+    /// The median of the rounds' own ratios, ours to the peer's. The two works of a round run one right
+    /// after the other, so a slow spell of the machine slows both.
+    double Ratio = 0;
 };
 
-/// The goal of a row that does ten times the work of its peer: the time may grow a little faster than
-/// the work, for caches that the larger one outgrows, but never by the next power.
-constexpr double TenfoldGrowth = 11;
+/// The goal of a row that does n times the work of a smaller one, against that smaller work done n times
+/// over, each time on an object of its own: n times the work may take at most 1.1 n times the time. Both
+/// sides then hold as much memory, so the ratio shows how the time grows with the work. One small object
+/// worked on again and again stays in the processor's nearest caches, where the large one cannot, and a
+/// ratio against it would also measure how much faster those caches are; such a ratio is shown beside
+/// the goal, without a goal of its own.
+constexpr double LinearGrowth = 1.1;
 
 /// The seconds that one run of each work takes, over several rounds. The two take turns, so that a busy
-/// moment of the machine hits both; the goal is judged on the medians.
+/// moment of the machine hits both; the goal is judged on the median of the rounds' ratios.
 Times Measure(const Work& ours, const Work& peer);
 /// The same for a work that is too slow to repeat within a round: each round runs it once.
 Times MeasureOnce(const Work& ours, const Work& peer);
 
-/// Prints the median and slowest times, their ratio, and whether the ratio is at most `goal` (0 for no
-/// goal).
+/// Prints the median and slowest times, the median ratio, and whether it is at most `goal` (0 for no goal).
 void Report(const QString& what, const QString& peer, Times times, double goal);
 /// The same for two amounts of memory.
 void ReportBytes(const QString& what, const QString& peer, double ourBytes, double peerBytes, double goal);

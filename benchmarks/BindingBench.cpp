@@ -7,6 +7,8 @@
 #include <QSqlTableModel>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 using namespace Kivaro;
 using namespace Kivaro::Platform;
@@ -177,9 +179,21 @@ void Run()
     }
     {
         FrontEndForm large(CreateDatabase("large", 1500), 1500, false);
-        FrontEndForm small(CreateDatabase("small", 150), 150, false);
-        Bench::Report("fetch 1,500 fields, change 5, post", "on 150 fields",
-                      Bench::Measure([&] { large.Edit(); }, [&] { small.Edit(); }), Bench::TenfoldGrowth);
+        std::vector<std::unique_ptr<FrontEndForm>> small;
+        for (int i = 0; i < 10; ++i) {
+            const QString name = "small" + QString::number(i);
+            small.push_back(std::make_unique<FrontEndForm>(CreateDatabase(name, 150), 150, false));
+        }
+        const auto editLarge = [&] { large.Edit(); };
+        Bench::Report("fetch 1,500 fields, change 5, post", "on ten forms of 150 in turn",
+                      Bench::Measure(editLarge,
+                                     [&] {
+                                         for (const auto& form : small)
+                                             form->Edit();
+                                     }),
+                      Bench::LinearGrowth);
+        Bench::Report("fetch 1,500 fields, change 5, post", "on one form of 150, again and again",
+                      Bench::Measure(editLarge, [&] { small.front()->Edit(); }), 0);
     }
 
     // Never on a server that PGHOST names for other work: the tables are dropped and made afresh.
@@ -194,11 +208,19 @@ void Run()
     }
 
     WideForm wide(500);
-    WideForm narrow(50);
-    Bench::Report("AutoSetup on 500 fields", "on 50 fields",
-                  Bench::Measure([&] { wide.FrontEnd.SetAutoSetup(true); },
-                                 [&] { narrow.FrontEnd.SetAutoSetup(true); }),
-                  Bench::TenfoldGrowth);
+    std::vector<std::unique_ptr<WideForm>> narrow;
+    for (int i = 0; i < 10; ++i)
+        narrow.push_back(std::make_unique<WideForm>(50));
+    const auto setUpWide = [&] { wide.FrontEnd.SetAutoSetup(true); };
+    Bench::Report("AutoSetup on 500 fields", "on ten forms of 50 in turn",
+                  Bench::Measure(setUpWide,
+                                 [&] {
+                                     for (const auto& form : narrow)
+                                         form->FrontEnd.SetAutoSetup(true);
+                                 }),
+                  Bench::LinearGrowth);
+    Bench::Report("AutoSetup on 500 fields", "on one form of 50, again and again",
+                  Bench::Measure(setUpWide, [&] { narrow.front()->FrontEnd.SetAutoSetup(true); }), 0);
 }
 
 const Bench::Family family("binding", Run);

@@ -8,7 +8,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <dirent.h>
 
@@ -31,11 +33,11 @@ int Walk(const std::string& path, int levels)
     return count;
 }
 
-/// A visible tree, and in it a folder of `count` sub-folders.
+/// A visible tree, and in it a folder of `count` sub-folders, called `name` in the drive.
 class WideFolder
 {
 public:
-    WideFolder(const QDir& drive, int count) : FCount(count), FPath(drive.filePath(QString::number(count)))
+    WideFolder(const QDir& drive, const QString& name, int count) : FCount(count), FPath(drive.filePath(name))
     {
         for (int i = 0; i < count; ++i)
             QDir().mkpath(FPath + QStringLiteral("/Order%1").arg(i));
@@ -79,10 +81,8 @@ QByteArray MountTable(int count)
     return table;
 }
 
-/// Reading the drives costs about as much for each mount, however many there are: eight times the mounts
-/// cost eight times as long, where a walk through all for each would cost 64 times. The larger table no
-/// longer fits the processor's nearest cache, which makes it about ten times, and more on a busy machine;
-/// the goal keeps clear of both.
+/// Reading the drives costs about as much for each mount, however many there are, where a walk through
+/// all for each would cost eight times as much for each of eight times the mounts.
 void MeasureDrives()
 {
     // The letters are kept apart from the user's.
@@ -93,8 +93,11 @@ void MeasureDrives()
         Platform::SetMountTable({});
         qputenv("XDG_CONFIG_HOME", userConfig);
     });
-    const QByteArray few = MountTable(1'000);
     const QByteArray many = MountTable(8'000);
+    // Eight tables of their own, as eight systems would have them.
+    std::vector<QByteArray> few;
+    for (int i = 0; i < 8; ++i)
+        few.push_back(MountTable(1'000));
     const QByteArray* table = &many;
     Platform::SetMountTable([&] { return Platform::ParseMountTable(*table); });
     const auto driveC = [&](const QByteArray& with) {
@@ -104,8 +107,16 @@ void MeasureDrives()
     };
     // The first reading gives the letters.
     driveC(many);
-    Bench::Report("find C: among 8,000 mounts", "the same among 1,000",
-                  Bench::Measure([&] { driveC(many); }, [&] { driveC(few); }), 16);
+    const auto findInMany = [&] { driveC(many); };
+    Bench::Report("find C: among 8,000 mounts", "among 1,000 in each of eight tables",
+                  Bench::Measure(findInMany,
+                                 [&] {
+                                     for (const QByteArray& with : few)
+                                         driveC(with);
+                                 }),
+                  Bench::LinearGrowth);
+    Bench::Report("find C: among 8,000 mounts", "among 1,000 in one table, again and again",
+                  Bench::Measure(findInMany, [&] { driveC(few.front()); }), 0);
 }
 
 void Run()
@@ -113,14 +124,23 @@ void Run()
     MeasureDrives();
     const QTemporaryDir drive;
     Platform::SetMountTable([&] { return QList<Platform::TMount>{{QFile::encodeName(drive.path())}}; });
-    WideFolder large(drive.path(), 10'000);
-    WideFolder small(drive.path(), 1'000);
+    WideFolder large(drive.path(), "large", 10'000);
+    std::vector<std::unique_ptr<WideFolder>> small;
+    for (int i = 0; i < 10; ++i)
+        small.push_back(std::make_unique<WideFolder>(drive.path(), "small" + QString::number(i), 1'000));
 
     const auto openLarge = [&] { large.Open(); };
     Bench::Report("open a folder of 10,000 sub-folders", "readdir over both levels",
                   Bench::Measure(openLarge, [&] { large.WalkBare(); }), 3);
-    Bench::Report("open a folder of 10,000 sub-folders", "the same with 1,000",
-                  Bench::Measure(openLarge, [&] { small.Open(); }), Bench::TenfoldGrowth);
+    Bench::Report("open a folder of 10,000 sub-folders", "ten folders of 1,000, each in a tree of its own",
+                  Bench::Measure(openLarge,
+                                 [&] {
+                                     for (const auto& folder : small)
+                                         folder->Open();
+                                 }),
+                  Bench::LinearGrowth);
+    Bench::Report("open a folder of 10,000 sub-folders", "one folder of 1,000, again and again",
+                  Bench::Measure(openLarge, [&] { small.front()->Open(); }), 0);
     Platform::SetMountTable({});
 }
 

@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,7 +51,7 @@ void ReportKeystrokes(QWidget& form, QWidget* ours, QWidget* peer, Qt::Key key, 
         };
     };
     const Bench::Times two = Bench::Measure(keyAndBackspace(ours), keyAndBackspace(peer));
-    Bench::Report(what, peerName, {two.Ours / 2, two.Peer / 2, two.OursSlowest / 2, two.PeerSlowest / 2}, 2);
+    Bench::Report(what, peerName, {two.Ours / 2, two.Peer / 2, two.OursSlowest / 2, two.PeerSlowest / 2, two.Ratio}, 2);
 }
 
 void Keystrokes()
@@ -116,26 +118,50 @@ struct LabelledForm {
     QPlainTextEdit* Log = new QPlainTextEdit(&Window);
 };
 
+/// Each form on its own, as a dialog of the application would be.
+std::unique_ptr<QWidget> ChainForm(int count)
+{
+    auto form = std::make_unique<QWidget>();
+    for (int i = 0; i < count; ++i)
+        NewEdit(form.get())->setGeometry(i % 10 * 60, i / 10 * 24, 56, 20);
+    return form;
+}
+
 void Chains()
 {
-    QWidget large;
-    QWidget small;
-    for (const auto& [form, count] : {std::pair(&large, 2000), std::pair(&small, 200)}) {
-        for (int i = 0; i < count; ++i)
-            NewEdit(form)->setGeometry(i % 10 * 60, i / 10 * 24, 56, 20);
-    }
+    const std::unique_ptr<QWidget> large = ChainForm(2'000);
+    std::vector<std::unique_ptr<QWidget>> small;
+    for (int i = 0; i < 10; ++i)
+        small.push_back(ChainForm(200));
     QCoreApplication::sendPostedEvents();
-    Bench::Report("SetMvChain on 2,000 fields", "on 200 fields",
-                  Bench::Measure([&] { SetMvChain(&large, 8, 8); }, [&] { SetMvChain(&small, 8, 8); }),
-                  Bench::TenfoldGrowth);
+    const auto chainLarge = [&] { SetMvChain(large.get(), 8, 8); };
+    Bench::Report("SetMvChain on 2,000 fields", "on ten forms of 200 in turn",
+                  Bench::Measure(chainLarge,
+                                 [&] {
+                                     for (const auto& form : small)
+                                         SetMvChain(form.get(), 8, 8);
+                                 }),
+                  Bench::LinearGrowth);
+    Bench::Report("SetMvChain on 2,000 fields", "on one form of 200, again and again",
+                  Bench::Measure(chainLarge, [&] { SetMvChain(small.front().get(), 8, 8); }), 0);
 
     LabelledForm huge(20'000);
-    LabelledForm middle(2'000);
+    std::vector<std::unique_ptr<LabelledForm>> middle;
+    for (int i = 0; i < 10; ++i)
+        middle.push_back(std::make_unique<LabelledForm>(2'000));
     QCoreApplication::sendPostedEvents();
-    Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "on 2,000",
-                  Bench::MeasureOnce([&] { huge.Chain(); }, [&] { middle.Chain(); }), Bench::TenfoldGrowth);
+    const auto chainHuge = [&] { huge.Chain(); };
+    Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "on ten forms of 2,000 in turn",
+                  Bench::MeasureOnce(chainHuge,
+                                     [&] {
+                                         for (const auto& form : middle)
+                                             form->Chain();
+                                     }),
+                  Bench::LinearGrowth);
+    Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "on one form of 2,000, again and again",
+                  Bench::MeasureOnce(chainHuge, [&] { middle.front()->Chain(); }), 0);
     Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "setTabOrder in reading order",
-                  Bench::MeasureOnce([&] { huge.Chain(); }, [&] { huge.SetTabOrder(); }), 3);
+                  Bench::MeasureOnce(chainHuge, [&] { huge.SetTabOrder(); }), 3);
 
     // The memo's share of the rows above, without a goal: a text document takes longer for each line the
     // more lines it holds.
@@ -145,8 +171,16 @@ void Chains()
             form.Log->appendPlainText(report);
         };
     };
-    Bench::Report("the same report appended to the MemLog alone", "on 2,000",
-                  Bench::MeasureOnce(appendReport(huge), appendReport(middle)), 0);
+    std::vector<Bench::Work> appendMiddle;
+    for (const auto& form : middle)
+        appendMiddle.push_back(appendReport(*form));
+    Bench::Report("the same report appended to the MemLog alone", "to the MemLogs of ten forms of 2,000",
+                  Bench::MeasureOnce(appendReport(huge),
+                                     [&] {
+                                         for (const Bench::Work& append : appendMiddle)
+                                             append();
+                                     }),
+                  0);
 }
 
 /// A letter typed and taken back in a list of many items, which the completion searches.

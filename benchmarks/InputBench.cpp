@@ -51,7 +51,8 @@ void ReportKeystrokes(QWidget& form, QWidget* ours, QWidget* peer, Qt::Key key, 
         };
     };
     const Bench::Times two = Bench::Measure(keyAndBackspace(ours), keyAndBackspace(peer));
-    Bench::Report(what, peerName, {two.Ours / 2, two.Peer / 2, two.OursSlowest / 2, two.PeerSlowest / 2, two.Ratio}, 2);
+    Bench::Report(what, peerName,
+                  {two.Ours / 2, two.Peer / 2, two.OursSlowest / 2, two.PeerSlowest / 2, two.Ratio}, 2);
 }
 
 void Keystrokes()

@@ -147,6 +147,26 @@ private Q_SLOTS:
         QCOMPARE(log->toPlainText(), "CODE=Inside");
     }
 
+    /// The report goes to the memo named "MemLog", spelt exactly or else in any case, wherever it lies in
+    /// the form; nothing else of that name takes it.
+    void theMemoThatTakesTheReport()
+    {
+        QWidget form;
+        Place(&form, "Field", 100, 100)->SetFieldName("CODE");
+        Place<QLabel>(&form, "Name", 80, 100);
+        Place<QLabel>(&form, "MemLog", 0, 200);
+        auto* panel = Place<QWidget>(&form, "Panel", 0, 300);
+        const auto* otherCase = Place<QPlainTextEdit>(&form, "memlog", 0, 400);
+        const auto* exact = Place<QPlainTextEdit>(panel, "MemLog", 0, 0);
+        SetMvChain(&form, 8, 8);
+        QCOMPARE(exact->toPlainText(), "CODE=Name");
+        QCOMPARE(otherCase->toPlainText(), "");
+
+        delete exact;
+        SetMvChain(&form, 8, 8);
+        QCOMPARE(otherCase->toPlainText(), "CODE=Name");
+    }
+
     void theLabelOfEachOfManyFields_data()
     {
         QTest::addColumn<int>("fieldCount");

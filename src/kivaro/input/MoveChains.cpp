@@ -35,9 +35,19 @@ ChainedControl& Member(QWidget* field)
     return *ChainedControl::Of(field);
 }
 
+/// The memo that takes the report: the form's memo named "MemLog", found as `FindComponent` finds a name,
+/// the exact spelling first. Only a memo can take the report, and each component is asked its kind before
+/// its name, which on a form of thousands of fields costs a fraction of reading every name.
 QPlainTextEdit* LogOf(const QWidget* form)
 {
-    return qobject_cast<QPlainTextEdit*>(FindComponent(form, QStringLiteral("MemLog")));
+    const QString name = QStringLiteral("MemLog");
+    if (auto* exact = form->findChild<QPlainTextEdit*>(name))
+        return exact;
+    const QList<QPlainTextEdit*> memos = form->findChildren<QPlainTextEdit*>();
+    const auto named = std::ranges::find_if(memos, [&name](const QPlainTextEdit* memo) {
+        return memo->objectName().compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return named != memos.end() ? *named : nullptr;
 }
 
 /// Asks the processor to fetch an object into its cache, ahead of its use.

@@ -184,11 +184,10 @@ public:
     }
 
 private:
-    /// Whether `widget` moves on the screen with its parent alone.
-    static bool IsPlain(const QWidget* widget)
-    {
-        return !widget->isWindow() && !widget->testAttribute(Qt::WA_NativeWindow);
-    }
+    /// Whether `widget` moves on the screen with its parent alone: it has no window of its own, nor a native
+    /// one. A native widget that has not been created yet is still mapped as its parent's part, and its
+    /// window id is asked instead of its attribute, which lies in memory that the walk does not touch.
+    static bool IsPlain(const QWidget* widget) { return !widget->isWindow() && !widget->internalWinId(); }
 
     QPoint OnScreen(const QWidget* widget, QPoint inForm, bool plain, QPoint point) const
     {

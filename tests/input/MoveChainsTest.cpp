@@ -147,8 +147,9 @@ private Q_SLOTS:
         QCOMPARE(log->toPlainText(), "CODE=Inside");
     }
 
-    /// The report goes to the memo named "MemLog", spelt exactly or else in any case, wherever it lies in
-    /// the form; nothing else of that name takes it.
+    /// The report goes to the memo named "MemLog" that the form's components are searched for by name:
+    /// the exact spelling among the form's own children, then further down, then in another case. A label
+    /// of that name does not hide them.
     void theMemoThatTakesTheReport()
     {
         QWidget form;
@@ -156,15 +157,17 @@ private Q_SLOTS:
         Place<QLabel>(&form, "Name", 80, 100);
         Place<QLabel>(&form, "MemLog", 0, 200);
         auto* panel = Place<QWidget>(&form, "Panel", 0, 300);
-        const auto* otherCase = Place<QPlainTextEdit>(&form, "memlog", 0, 400);
-        const auto* exact = Place<QPlainTextEdit>(panel, "MemLog", 0, 0);
-        SetMvChain(&form, 8, 8);
-        QCOMPARE(exact->toPlainText(), "CODE=Name");
-        QCOMPARE(otherCase->toPlainText(), "");
-
-        delete exact;
-        SetMvChain(&form, 8, 8);
-        QCOMPARE(otherCase->toPlainText(), "CODE=Name");
+        auto* below = Place<QPlainTextEdit>(panel, "MemLog", 0, 0);
+        auto* otherCase = Place<QPlainTextEdit>(&form, "memlog", 0, 400);
+        auto* own = Place<QPlainTextEdit>(&form, "MemLog", 0, 500);
+        // Each in turn takes the report, and then goes.
+        QList<QPlainTextEdit*> memos{own, below, otherCase};
+        while (!memos.isEmpty()) {
+            SetMvChain(&form, 8, 8);
+            for (const QPlainTextEdit* memo : std::as_const(memos))
+                QCOMPARE(memo->toPlainText(), memo == memos.first() ? "CODE=Name" : "");
+            delete memos.takeFirst();
+        }
     }
 
     void theLabelOfEachOfManyFields_data()

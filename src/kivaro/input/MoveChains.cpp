@@ -35,17 +35,34 @@ ChainedControl& Member(QWidget* field)
     return *ChainedControl::Of(field);
 }
 
-/// The memo that takes the report: the form's memo named "MemLog", found as `FindComponent` finds a name,
-/// the exact spelling first. Only a memo can take the report, and each component is asked its kind before
-/// its name, which on a form of thousands of fields costs a fraction of reading every name.
-QPlainTextEdit* LogOf(const QWidget* form)
+const QString LogName = QStringLiteral("MemLog");
+
+bool IsLogNamed(const QPlainTextEdit* memo)
 {
-    const QString name = QStringLiteral("MemLog");
-    if (auto* exact = form->findChild<QPlainTextEdit*>(name))
-        return exact;
+    return memo->objectName() == LogName;
+}
+
+/// The memo that takes the report: the form's memo named "MemLog", found as `FindComponent` finds a name,
+/// the exact spelling first, among the form's own children before those further down. Only a memo can
+/// take the report, and each component is asked its kind before its name, which on a form of thousands
+/// of fields costs a fraction of reading every name. `childrenSearched` says that the form's own children
+/// are known to hold none of the exact name.
+QPlainTextEdit* LogOf(const QWidget* form, bool childrenSearched = false)
+{
+    const QObjectList& children = form->children();
+    if (!childrenSearched) {
+        for (QObject* child : children) {
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(child); memo && IsLogNamed(memo))
+                return memo;
+        }
+    }
+    for (const QObject* child : children) {
+        if (auto* exact = child->findChild<QPlainTextEdit*>(LogName))
+            return exact;
+    }
     const QList<QPlainTextEdit*> memos = form->findChildren<QPlainTextEdit*>();
-    const auto named = std::ranges::find_if(memos, [&name](const QPlainTextEdit* memo) {
-        return memo->objectName().compare(name, Qt::CaseInsensitive) == 0;
+    const auto named = std::ranges::find_if(memos, [](const QPlainTextEdit* memo) {
+        return memo->objectName().compare(LogName, Qt::CaseInsensitive) == 0;
     });
     return named != memos.end() ? *named : nullptr;
 }
@@ -121,6 +138,7 @@ public:
         FFields = &fields;
         FPlaces = &places;
         FLabels = labels;
+        FForm = labels ? form : nullptr;
         // The container's own place in the form, when nothing on the way up has a window of its own.
         bool plain = FMovesAsOne;
         QPoint inForm;
@@ -129,13 +147,19 @@ public:
             inForm += widget->geometry().topLeft();
         }
         Visit(container, inForm, plain, QPoint(), true);
+        FFormSearched = FForm != nullptr;
     }
+
+    /// The memo that takes the report, which the walk for fields looked for among the form's own children
+    /// on its way when it walked the whole form.
+    QPlainTextEdit* Log(const QWidget* form) const { return FLog ? FLog : LogOf(form, FFormSearched); }
 
     /// Collects the labels of the form, in component order.
     void CollectLabels(const QWidget* form, Labels& labels)
     {
         FFields = nullptr;
         FLabels = &labels;
+        FForm = nullptr;
         Visit(form, QPoint(), FMovesAsOne, QPoint(), false);
     }
 
@@ -206,6 +230,7 @@ private:
         constexpr qsizetype Batch = 32;
         std::array<Child, Batch> batch;
         const QObjectList& children = parent->children();
+        const bool ofForm = parent == FForm;
         for (qsizetype start = 0; start < children.size(); start += Batch) {
             const qsizetype count = std::min(Batch, children.size() - start);
             for (qsizetype i = 0; i < count; ++i) {
@@ -228,7 +253,7 @@ private:
             }
             for (qsizetype i = 0; i < count; ++i) {
                 if (batch[i].Widget)
-                    VisitChild(batch[i], inForm, plain, inContainer, takesFields);
+                    VisitChild(batch[i], inForm, plain, inContainer, takesFields, ofForm);
             }
         }
     }
@@ -254,7 +279,8 @@ private:
         child.HoldsWidgets = false;
     }
 
-    void VisitChild(const Child& child, QPoint inForm, bool plain, QPoint inContainer, bool takesFields)
+    void VisitChild(const Child& child, QPoint inForm, bool plain, QPoint inContainer, bool takesFields,
+                    bool ofForm)
     {
         QWidget* widget = child.Widget;
         const QRect& geometry = child.Geometry;
@@ -267,6 +293,9 @@ private:
                 const QPoint place = OnScreen(widget, childInForm, childPlain, QPoint());
                 FLabels->Widgets.append(label);
                 FLabels->Places.append({place, geometry.size() + QSize(1, 1)});
+            } else if (ofForm && !FLog && !child.Passed) {
+                if (auto* memo = qobject_cast<QPlainTextEdit*>(widget); memo && IsLogNamed(memo))
+                    FLog = memo;
             }
         }
         if (child.Passed) {
@@ -297,6 +326,10 @@ private:
     QList<QRect>* FPlaces = nullptr;
     Labels* FLabels = nullptr;
     QList<PassedField> FPassed;
+    /// While the walk for fields passes the form's own children, the form; and whether it has passed them.
+    const QWidget* FForm = nullptr;
+    bool FFormSearched = false;
+    QPlainTextEdit* FLog = nullptr;
 };
 
 /// The labels of a form by where they lie, so that the label beside each of thousands of fields is found
@@ -412,7 +445,7 @@ void Report(const FieldRows& rows, const QList<Field>& fields, const QWidget* fo
     }
     if (keyed.isEmpty())
         return;
-    QPlainTextEdit* log = LogOf(form);
+    QPlainTextEdit* log = walk.Log(form);
     if (!log)
         return;
     if (labels)

@@ -71,11 +71,12 @@ private:
     Platform::TTreeNode* FNode = nullptr;
 };
 
-/// A table of `count` mounts in the format of the system's, each a RAM disk of its own.
-QByteArray MountTable(int count)
+/// A table of `count` mounts in the format of the system's, each a RAM disk of its own, numbered from
+/// `first` on.
+QByteArray MountTable(int count, int first = 0)
 {
     QByteArray table = "21 1 254:0 / / rw - ext4 /dev/vda rw\n";
-    for (int i = 0; i < count; ++i)
+    for (int i = first; i < first + count; ++i)
         table += QByteArray::number(22 + i) + " 21 0:" + QByteArray::number(100 + i) + " / /srv/cache/" +
                  QByteArray::number(i) + " rw - tmpfs tmpfs rw\n";
     return table;
@@ -94,10 +95,10 @@ void MeasureDrives()
         qputenv("XDG_CONFIG_HOME", userConfig);
     });
     const QByteArray many = MountTable(8'000);
-    // Eight tables of their own, as eight systems would have them.
+    // The same mounts in eight tables, so that as many letters are asked for.
     std::vector<QByteArray> few;
     for (int i = 0; i < 8; ++i)
-        few.push_back(MountTable(1'000));
+        few.push_back(MountTable(1'000, i * 1'000));
     const QByteArray* table = &many;
     Platform::SetMountTable([&] { return Platform::ParseMountTable(*table); });
     const auto driveC = [&](const QByteArray& with) {

@@ -97,45 +97,85 @@ void GiveLetters(DriveState& state, const QList<TMount>& mounts, const QList<QBy
     });
 }
 
-} // namespace
-
-QList<TDrive> Drives()
+/// The mounts of the table, each one that this run has not seen before given its letter.
+QList<TMount> CurrentMounts(DriveState& state)
 {
-    DriveState& state = State();
-    const QList<TMount> mounts = state.Table();
+    QList<TMount> mounts = state.Table();
     if (mounts.isEmpty())
-        return {};
-
+        return mounts;
     const QByteArray& root = mounts.first().MountPoint;
     QList<QByteArray> newcomers;
-    for (const TMount& mount : mounts) {
+    for (const TMount& mount : std::as_const(mounts)) {
         if (mount.MountPoint != root && !state.LetterOf.contains(mount.MountPoint))
             newcomers.append(mount.MountPoint);
     }
     if (!newcomers.isEmpty())
         GiveLetters(state, mounts, newcomers);
+    return mounts;
+}
 
-    QList<TDrive> drives{{RootLetter, mounts.first()}};
-    QList<TDrive> withoutLetter;
-    for (const TMount& mount : mounts) {
-        const QChar letter = state.LetterOf.value(mount.MountPoint);
-        if (mount.MountPoint != root)
-            (letter.isNull() ? withoutLetter : drives).append({letter, mount});
+/// Shows `visit` the letter and the mount of each drive, in the order of `Drives`, until it answers true:
+/// those with a letter in its order, then the others in the order of the table.
+template <class Visit>
+void VisitDrives(const DriveState& state, const QList<TMount>& mounts, Visit visit)
+{
+    if (mounts.isEmpty())
+        return;
+    const QByteArray& root = mounts.first().MountPoint;
+    struct Lettered {
+        QChar Letter;
+        qsizetype Index;
+    };
+    QList<Lettered> lettered{{RootLetter, 0}};
+    QList<qsizetype> withoutLetter;
+    for (qsizetype i = 1; i < mounts.size(); ++i) {
+        if (mounts[i].MountPoint == root)
+            continue;
+        if (const QChar letter = state.LetterOf.value(mounts[i].MountPoint); letter.isNull())
+            withoutLetter.append(i);
+        else
+            lettered.append({letter, i});
     }
-    std::ranges::sort(drives, {}, &TDrive::Letter);
-    return drives + withoutLetter;
+    std::ranges::sort(lettered, {}, &Lettered::Letter);
+    for (const Lettered& drive : std::as_const(lettered)) {
+        if (visit(drive.Letter, mounts[drive.Index]))
+            return;
+    }
+    for (const qsizetype i : std::as_const(withoutLetter)) {
+        if (visit(QChar(), mounts[i]))
+            return;
+    }
+}
+
+} // namespace
+
+QList<TDrive> Drives()
+{
+    DriveState& state = State();
+    const QList<TMount> mounts = CurrentMounts(state);
+    QList<TDrive> drives;
+    drives.reserve(mounts.size());
+    VisitDrives(state, mounts, [&drives](QChar letter, const TMount& mount) {
+        drives.append({letter, mount});
+        return false;
+    });
+    return drives;
 }
 
 QByteArray MountPointOf(const QString& root)
 {
+    DriveState& state = State();
     const QString wanted = root.toUpper();
-    for (const auto& [letter, mount] : Drives()) {
+    QByteArray found;
+    // Without a list of all drives, which a table of thousands of mounts makes long.
+    VisitDrives(state, CurrentMounts(state), [&](QChar letter, const TMount& mount) {
         const bool isDrive = !letter.isNull() && wanted == QString(letter) + u':';
         const bool isShare = !mount.Share.isEmpty() && wanted == mount.Share.toUpper();
         if (isDrive || isShare)
-            return mount.MountPoint;
-    }
-    return {};
+            found = mount.MountPoint;
+        return isDrive || isShare;
+    });
+    return found;
 }
 
 void SetMountTable(std::function<QList<TMount>()> table)

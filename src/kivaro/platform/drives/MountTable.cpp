@@ -60,9 +60,16 @@ bool LiesIn(QByteArrayView path, Names folders)
     });
 }
 
-bool HasOption(QByteArrayView options, const char* option)
+bool HasOption(QByteArrayView options, QByteArrayView option)
 {
-    return options.toByteArray().split(',').contains(option);
+    for (qsizetype start = 0; start <= options.size();) {
+        const qsizetype comma = options.indexOf(',', start);
+        const qsizetype end = comma < 0 ? options.size() : comma;
+        if (options.sliced(start, end - start) == option)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 /// The table writes blanks and backslashes as a backslash and three octal digits.
@@ -83,6 +90,8 @@ class Lines
 public:
     explicit Lines(QByteArrayView table)
     {
+        // A table of thousands of mounts would otherwise be copied again each time the list grows.
+        FLines.reserve(std::size_t(table.count('\n')) + 1);
         for (QByteArrayView rest = table; !rest.isEmpty();) {
             const qsizetype end = rest.indexOf('\n');
             const QByteArrayView text = rest.first(end < 0 ? rest.size() : end);
@@ -181,10 +190,12 @@ QString DomainOf(const Line& line)
 TMount MountOf(const Line& line)
 {
     TMount mount{line.MountPoint.toByteArray(), KindOf(line)};
+    if (!IsOneOf(line.Type, SmbTypes))
+        return mount;
     const QStringList parts =
         QString::fromUtf8(line.Source).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
     // With more parts than server and share, what is mounted is only a folder of the share.
-    if (IsOneOf(line.Type, SmbTypes) && parts.size() == 2) {
+    if (parts.size() == 2) {
         mount.Share = QStringLiteral("\\\\") + parts.join(u'\\');
         mount.Domain = DomainOf(line);
     }
@@ -235,6 +246,7 @@ QList<TMount> ParseMountTable(const QByteArray& table)
 
     // Whatever the system runs from, to its user that is the hard disk.
     QList<TMount> mounts{TMount{"/"}};
+    mounts.reserve(qsizetype(kept.size()) + 1);
     for (const Line* line : kept) {
         if (line->MountPoint != "/")
             mounts.append(MountOf(*line));

@@ -171,6 +171,17 @@ void Report(const QString& what, const QString& peer, Times times, double goal)
              times.Ratio, goal);
 }
 
+void ReportGrowth(const QString& what, const QString& inTurn, const QString& alone, const Work& large,
+                  const std::vector<Work>& smaller, bool once)
+{
+    const Work all = [&smaller] {
+        for (const Work& work : smaller)
+            work();
+    };
+    Report(what, inTurn, MeasureRounds(large, all, once), LinearGrowth);
+    Report(what, alone, MeasureRounds(large, smaller.front(), once), 0);
+}
+
 void ReportBytes(const QString& what, const QString& peer, double ourBytes, double peerBytes, double goal)
 {
     const auto text = [](double bytes) { return QString::asprintf("%.1f MB", bytes / 1e6); };

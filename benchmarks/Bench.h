@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 /// Each speed goal is a ratio against a peer that is measured in the same run.
 namespace Bench {
@@ -42,6 +43,11 @@ Times MeasureOnce(const Work& ours, const Work& peer);
 
 /// Prints the median and slowest times, the median ratio, and whether it is at most `goal` (0 for no goal).
 void Report(const QString& what, const QString& peer, Times times, double goal);
+/// Reports a large work against the smaller ones that make as much work, done in turn (`inTurn`), with the
+/// goal `LinearGrowth`; and against the first of them alone, again and again (`alone`), without a goal.
+/// With `once`, each round runs each work once.
+void ReportGrowth(const QString& what, const QString& inTurn, const QString& alone, const Work& large,
+                  const std::vector<Work>& smaller, bool once = false);
 /// The same for two amounts of memory.
 void ReportBytes(const QString& what, const QString& peer, double ourBytes, double peerBytes, double goal);
 

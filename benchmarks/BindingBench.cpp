@@ -184,16 +184,12 @@ void Run()
             const QString name = "small" + QString::number(i);
             small.push_back(std::make_unique<FrontEndForm>(CreateDatabase(name, 150), 150, false));
         }
-        const auto editLarge = [&] { large.Edit(); };
-        Bench::Report("fetch 1,500 fields, change 5, post", "on ten forms of 150 in turn",
-                      Bench::Measure(editLarge,
-                                     [&] {
-                                         for (const auto& form : small)
-                                             form->Edit();
-                                     }),
-                      Bench::LinearGrowth);
-        Bench::Report("fetch 1,500 fields, change 5, post", "on one form of 150, again and again",
-                      Bench::Measure(editLarge, [&] { small.front()->Edit(); }), 0);
+        std::vector<Bench::Work> editSmall;
+        for (const auto& form : small)
+            editSmall.push_back([form = form.get()] { form->Edit(); });
+        Bench::ReportGrowth(
+            "fetch 1,500 fields, change 5, post", "on ten forms of 150 in turn",
+            "on one form of 150, again and again", [&] { large.Edit(); }, editSmall);
     }
 
     // Never on a server that PGHOST names for other work: the tables are dropped and made afresh.
@@ -211,16 +207,12 @@ void Run()
     std::vector<std::unique_ptr<WideForm>> narrow;
     for (int i = 0; i < 10; ++i)
         narrow.push_back(std::make_unique<WideForm>(50));
-    const auto setUpWide = [&] { wide.FrontEnd.SetAutoSetup(true); };
-    Bench::Report("AutoSetup on 500 fields", "on ten forms of 50 in turn",
-                  Bench::Measure(setUpWide,
-                                 [&] {
-                                     for (const auto& form : narrow)
-                                         form->FrontEnd.SetAutoSetup(true);
-                                 }),
-                  Bench::LinearGrowth);
-    Bench::Report("AutoSetup on 500 fields", "on one form of 50, again and again",
-                  Bench::Measure(setUpWide, [&] { narrow.front()->FrontEnd.SetAutoSetup(true); }), 0);
+    std::vector<Bench::Work> setUpNarrow;
+    for (const auto& form : narrow)
+        setUpNarrow.push_back([form = form.get()] { form->FrontEnd.SetAutoSetup(true); });
+    Bench::ReportGrowth(
+        "AutoSetup on 500 fields", "on ten forms of 50 in turn", "on one form of 50, again and again",
+        [&] { wide.FrontEnd.SetAutoSetup(true); }, setUpNarrow);
 }
 
 const Bench::Family family("binding", Run);

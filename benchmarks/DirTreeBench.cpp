@@ -108,16 +108,12 @@ void MeasureDrives()
     };
     // The first reading gives the letters.
     driveC(many);
-    const auto findInMany = [&] { driveC(many); };
-    Bench::Report("find C: among 8,000 mounts", "among 1,000 in each of eight tables",
-                  Bench::Measure(findInMany,
-                                 [&] {
-                                     for (const QByteArray& with : few)
-                                         driveC(with);
-                                 }),
-                  Bench::LinearGrowth);
-    Bench::Report("find C: among 8,000 mounts", "among 1,000 in one table, again and again",
-                  Bench::Measure(findInMany, [&] { driveC(few.front()); }), 0);
+    std::vector<Bench::Work> findInFew;
+    for (const QByteArray& with : few)
+        findInFew.push_back([&driveC, &with] { driveC(with); });
+    Bench::ReportGrowth(
+        "find C: among 8,000 mounts", "among 1,000 in each of eight tables",
+        "among 1,000 in one table, again and again", [&] { driveC(many); }, findInFew);
 }
 
 void Run()
@@ -133,15 +129,12 @@ void Run()
     const auto openLarge = [&] { large.Open(); };
     Bench::Report("open a folder of 10,000 sub-folders", "readdir over both levels",
                   Bench::Measure(openLarge, [&] { large.WalkBare(); }), 3);
-    Bench::Report("open a folder of 10,000 sub-folders", "ten folders of 1,000, each in a tree of its own",
-                  Bench::Measure(openLarge,
-                                 [&] {
-                                     for (const auto& folder : small)
-                                         folder->Open();
-                                 }),
-                  Bench::LinearGrowth);
-    Bench::Report("open a folder of 10,000 sub-folders", "one folder of 1,000, again and again",
-                  Bench::Measure(openLarge, [&] { small.front()->Open(); }), 0);
+    std::vector<Bench::Work> openSmall;
+    for (const auto& folder : small)
+        openSmall.push_back([folder = folder.get()] { folder->Open(); });
+    Bench::ReportGrowth("open a folder of 10,000 sub-folders",
+                        "ten folders of 1,000, each in a tree of its own",
+                        "one folder of 1,000, again and again", openLarge, openSmall);
     Platform::SetMountTable({});
 }
 

@@ -135,16 +135,12 @@ void Chains()
     for (int i = 0; i < 10; ++i)
         small.push_back(ChainForm(200));
     QCoreApplication::sendPostedEvents();
-    const auto chainLarge = [&] { SetMvChain(large.get(), 8, 8); };
-    Bench::Report("SetMvChain on 2,000 fields", "on ten forms of 200 in turn",
-                  Bench::Measure(chainLarge,
-                                 [&] {
-                                     for (const auto& form : small)
-                                         SetMvChain(form.get(), 8, 8);
-                                 }),
-                  Bench::LinearGrowth);
-    Bench::Report("SetMvChain on 2,000 fields", "on one form of 200, again and again",
-                  Bench::Measure(chainLarge, [&] { SetMvChain(small.front().get(), 8, 8); }), 0);
+    std::vector<Bench::Work> chainSmall;
+    for (const auto& form : small)
+        chainSmall.push_back([form = form.get()] { SetMvChain(form, 8, 8); });
+    Bench::ReportGrowth(
+        "SetMvChain on 2,000 fields", "on ten forms of 200 in turn", "on one form of 200, again and again",
+        [&] { SetMvChain(large.get(), 8, 8); }, chainSmall);
 
     LabelledForm huge(20'000);
     std::vector<std::unique_ptr<LabelledForm>> middle;
@@ -152,15 +148,11 @@ void Chains()
         middle.push_back(std::make_unique<LabelledForm>(2'000));
     QCoreApplication::sendPostedEvents();
     const auto chainHuge = [&] { huge.Chain(); };
-    Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "on ten forms of 2,000 in turn",
-                  Bench::MeasureOnce(chainHuge,
-                                     [&] {
-                                         for (const auto& form : middle)
-                                             form->Chain();
-                                     }),
-                  Bench::LinearGrowth);
-    Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "on one form of 2,000, again and again",
-                  Bench::MeasureOnce(chainHuge, [&] { middle.front()->Chain(); }), 0);
+    std::vector<Bench::Work> chainMiddle;
+    for (const auto& form : middle)
+        chainMiddle.push_back([form = form.get()] { form->Chain(); });
+    Bench::ReportGrowth("SetMvChain on 20,000 labelled fields, MemLog", "on ten forms of 2,000 in turn",
+                        "on one form of 2,000, again and again", chainHuge, chainMiddle, true);
     Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "setTabOrder in reading order",
                   Bench::MeasureOnce(chainHuge, [&] { huge.SetTabOrder(); }), 3);
 

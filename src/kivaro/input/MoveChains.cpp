@@ -139,6 +139,16 @@ public:
         FPlaces = &places;
         FLabels = labels;
         FForm = labels ? form : nullptr;
+        // Mostly the fields and labels lie in the container itself: each list is made once at its size,
+        // and not again each time it grows.
+        const qsizetype children = container->children().size();
+        fields.reserve(children);
+        places.reserve(children);
+        if (labels) {
+            labels->Widgets.reserve(children);
+            labels->Places.reserve(children);
+            FPassed.reserve(children);
+        }
         // The container's own place in the form, when nothing on the way up has a window of its own.
         bool plain = FMovesAsOne;
         QPoint inForm;
@@ -437,6 +447,7 @@ void Report(const FieldRows& rows, const QList<Field>& fields, const QWidget* fo
             std::optional<Labels> labels)
 {
     QList<const Field*> keyed;
+    keyed.reserve(fields.size());
     for (const QList<int>& row : rows) {
         for (const int index : row) {
             if (!fields[index].Key.isEmpty())

@@ -20,6 +20,7 @@ constexpr int Rounds = 15;
 constexpr qint64 NanosecondsPerRound = 25'000'000;
 const QString ResidentOption = "--resident";
 const QString AloneOption = "--alone";
+const QString FamilyOption = "--family";
 
 std::map<QString, void (*)()>& Families()
 {
@@ -48,6 +49,18 @@ QByteArray RunChild(const QString& option, const char* name)
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         qFatal("The benchmark \"%s\" failed in a process of its own", name);
     return child.readAllStandardOutput();
+}
+
+/// Runs a family in a process of its own, which shows its rows as they come: what the families before it
+/// left in the heap, such as the holes of a grid of a million rows, does not slow it.
+void RunFamily(const QString& name)
+{
+    std::fflush(stdout);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {FamilyOption, name});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        qFatal("The benchmark family \"%s\" failed", qUtf8Printable(name));
 }
 
 /// Repeats the work for at least a round's time, or runs it once.
@@ -200,6 +213,11 @@ int main(int argc, char** argv)
         Bench::Alones()[wanted[1]]();
         return 0;
     }
+    if (wanted.size() == 2 && wanted[0] == Bench::FamilyOption && Bench::Families().contains(wanted[1])) {
+        std::printf("%s\n", qUtf8Printable(wanted[1]));
+        Bench::Families()[wanted[1]]();
+        return 0;
+    }
     for (const QString& name : wanted) {
         if (!Bench::Families().contains(name)) {
             std::fprintf(stderr, "There is no benchmark family \"%s\".\n", qUtf8Printable(name));
@@ -209,9 +227,7 @@ int main(int argc, char** argv)
     std::printf("  Each time is the median of the rounds, the slowest round in brackets; goals are judged on "
                 "the median of the rounds' ratios.\n");
     for (const auto& [name, run] : Bench::Families()) {
-        if (wanted.isEmpty() || wanted.contains(name)) {
-            std::printf("%s\n", qUtf8Printable(name));
-            run();
-        }
+        if (wanted.isEmpty() || wanted.contains(name))
+            Bench::RunFamily(name);
     }
 }

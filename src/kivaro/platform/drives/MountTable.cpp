@@ -13,25 +13,26 @@ namespace Kivaro::Platform {
 
 namespace {
 
-using Names = std::initializer_list<const char*>;
+/// Their lengths are known from the start, so that most names are told apart by length alone.
+using Names = std::initializer_list<QByteArrayView>;
 
 /// The kernel's and the system's own folders. A file manager shows no mount in the first four.
-constexpr Names SystemFolders{"/boot", "/dev",  "/efi", "/etc", "/proc",
+const Names SystemFolders{"/boot", "/dev",  "/efi", "/etc", "/proc",
                               "/run",  "/snap", "/sys", "/usr", "/var"};
 /// Where a desktop mounts what the user plugs in.
-constexpr Names MediaFolders{"/media", "/run/media"};
+const Names MediaFolders{"/media", "/run/media"};
 
 /// File systems without anybody's files, which may turn up outside the system's folders.
-constexpr Names PseudoTypes{"autofs",     "binfmt_misc", "bpf",         "cgroup",          "cgroup2",
+const Names PseudoTypes{"autofs",     "binfmt_misc", "bpf",         "cgroup",          "cgroup2",
                             "configfs",   "debugfs",     "devpts",      "devtmpfs",        "efivarfs",
                             "fusectl",    "fuse.lxcfs",  "fuse.portal", "fuse.gvfsd-fuse", "hugetlbfs",
                             "mqueue",     "nsfs",        "proc",        "pstore",          "rpc_pipefs",
                             "securityfs", "selinuxfs",   "sysfs",       "tracefs"};
-constexpr Names SmbTypes{"cifs", "smb3"};
-constexpr Names OtherRemoteTypes{"9p",          "afs",        "ceph", "davfs", "fuse.glusterfs",
+const Names SmbTypes{"cifs", "smb3"};
+const Names OtherRemoteTypes{"9p",          "afs",        "ceph", "davfs", "fuse.glusterfs",
                                  "fuse.rclone", "fuse.sshfs", "nfs",  "nfs4",  "vboxsf"};
-constexpr Names CdRomTypes{"iso9660", "udf"};
-constexpr Names RamTypes{"ramfs", "tmpfs"};
+const Names CdRomTypes{"iso9660", "udf"};
+const Names RamTypes{"ramfs", "tmpfs"};
 
 /// A line of the table, as in
 /// `36 25 8:1 /srv/orders /home/orders rw,relatime shared:1 - ext4 /dev/sda1 rw`: the file system of device
@@ -50,7 +51,7 @@ struct Line {
 
 bool IsOneOf(QByteArrayView type, Names types)
 {
-    return std::ranges::any_of(types, [&](const char* name) { return type == name; });
+    return std::ranges::any_of(types, [&](QByteArrayView name) { return type == name; });
 }
 
 bool LiesIn(QByteArrayView path, Names folders)
@@ -90,8 +91,10 @@ class Lines
 public:
     explicit Lines(QByteArrayView table)
     {
-        // A table of thousands of mounts would otherwise be copied again each time the list grows.
-        FLines.reserve(std::size_t(table.count('\n')) + 1);
+        // A table of thousands of mounts would otherwise be copied again each time the list grows. Its lines
+        // are longer than this, and the room that they leave is never written.
+        constexpr qsizetype ShortLine = 24;
+        FLines.reserve(std::size_t(table.size() / ShortLine) + 1);
         for (QByteArrayView rest = table; !rest.isEmpty();) {
             const qsizetype end = rest.indexOf('\n');
             const QByteArrayView text = rest.first(end < 0 ? rest.size() : end);
@@ -142,7 +145,7 @@ bool IsRemovableDevice(QByteArrayView device)
         return false;
     const QString block =
         QStringLiteral("/sys/class/block/") + QFile::decodeName(device.toByteArray()).section(u'/', -1);
-    return std::ranges::any_of(Names{"/removable", "/../removable"}, [&](const char* name) {
+    return std::ranges::any_of(Names{"/removable", "/../removable"}, [&](QByteArrayView name) {
         QFile flag(block + QLatin1String(name));
         return flag.open(QIODevice::ReadOnly) && flag.read(1) == "1";
     });

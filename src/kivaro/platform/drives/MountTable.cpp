@@ -17,20 +17,18 @@ namespace {
 using Names = std::initializer_list<QByteArrayView>;
 
 /// The kernel's and the system's own folders. A file manager shows no mount in the first four.
-const Names SystemFolders{"/boot", "/dev",  "/efi", "/etc", "/proc",
-                              "/run",  "/snap", "/sys", "/usr", "/var"};
+const Names SystemFolders{"/boot", "/dev", "/efi", "/etc", "/proc", "/run", "/snap", "/sys", "/usr", "/var"};
 /// Where a desktop mounts what the user plugs in.
 const Names MediaFolders{"/media", "/run/media"};
 
 /// File systems without anybody's files, which may turn up outside the system's folders.
-const Names PseudoTypes{"autofs",     "binfmt_misc", "bpf",         "cgroup",          "cgroup2",
-                            "configfs",   "debugfs",     "devpts",      "devtmpfs",        "efivarfs",
-                            "fusectl",    "fuse.lxcfs",  "fuse.portal", "fuse.gvfsd-fuse", "hugetlbfs",
-                            "mqueue",     "nsfs",        "proc",        "pstore",          "rpc_pipefs",
-                            "securityfs", "selinuxfs",   "sysfs",       "tracefs"};
+const Names PseudoTypes{"autofs",      "binfmt_misc",     "bpf",        "cgroup",    "cgroup2", "configfs",
+                        "debugfs",     "devpts",          "devtmpfs",   "efivarfs",  "fusectl", "fuse.lxcfs",
+                        "fuse.portal", "fuse.gvfsd-fuse", "hugetlbfs",  "mqueue",    "nsfs",    "proc",
+                        "pstore",      "rpc_pipefs",      "securityfs", "selinuxfs", "sysfs",   "tracefs"};
 const Names SmbTypes{"cifs", "smb3"};
 const Names OtherRemoteTypes{"9p",          "afs",        "ceph", "davfs", "fuse.glusterfs",
-                                 "fuse.rclone", "fuse.sshfs", "nfs",  "nfs4",  "vboxsf"};
+                             "fuse.rclone", "fuse.sshfs", "nfs",  "nfs4",  "vboxsf"};
 const Names CdRomTypes{"iso9660", "udf"};
 const Names RamTypes{"ramfs", "tmpfs"};
 

@@ -35,7 +35,7 @@ ChainedControl& Member(QWidget* field)
     return *ChainedControl::Of(field);
 }
 
-const QString LogName = QStringLiteral("MemLog");
+constexpr QStringView LogName = u"MemLog";
 
 bool IsLogNamed(const QPlainTextEdit* memo)
 {
@@ -49,6 +49,7 @@ bool IsLogNamed(const QPlainTextEdit* memo)
 /// are known to hold none of the exact name.
 QPlainTextEdit* LogOf(const QWidget* form, bool childrenSearched = false)
 {
+    const QString name = LogName.toString();
     const QObjectList& children = form->children();
     if (!childrenSearched) {
         for (QObject* child : children) {
@@ -57,12 +58,12 @@ QPlainTextEdit* LogOf(const QWidget* form, bool childrenSearched = false)
         }
     }
     for (const QObject* child : children) {
-        if (auto* exact = child->findChild<QPlainTextEdit*>(LogName))
+        if (auto* exact = child->findChild<QPlainTextEdit*>(name))
             return exact;
     }
     const QList<QPlainTextEdit*> memos = form->findChildren<QPlainTextEdit*>();
-    const auto named = std::ranges::find_if(memos, [](const QPlainTextEdit* memo) {
-        return memo->objectName().compare(LogName, Qt::CaseInsensitive) == 0;
+    const auto named = std::ranges::find_if(memos, [&name](const QPlainTextEdit* memo) {
+        return memo->objectName().compare(name, Qt::CaseInsensitive) == 0;
     });
     return named != memos.end() ? *named : nullptr;
 }

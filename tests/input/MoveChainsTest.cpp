@@ -157,15 +157,28 @@ private Q_SLOTS:
         Place<QLabel>(&form, "Name", 80, 100);
         Place<QLabel>(&form, "MemLog", 0, 200);
         auto* panel = Place<QWidget>(&form, "Panel", 0, 300);
-        auto* below = Place<QPlainTextEdit>(panel, "MemLog", 0, 0);
+        auto* inner = Place<QWidget>(panel, "Inner", 0, 0);
+        // Deeper, but in the panel that comes first: the exact name is looked for in each child in turn.
+        auto* deep = Place<QPlainTextEdit>(inner, "MemLog", 0, 0);
+        auto* otherCaseInPanel = Place<QPlainTextEdit>(inner, "MEMLOG", 0, 50);
+        auto* laterPanel = Place<QWidget>(&form, "LaterPanel", 0, 350);
+        auto* below = Place<QPlainTextEdit>(laterPanel, "MemLog", 0, 0);
         auto* otherCase = Place<QPlainTextEdit>(&form, "memlog", 0, 400);
         auto* own = Place<QPlainTextEdit>(&form, "MemLog", 0, 500);
-        // Each in turn takes the report, and then goes.
-        QList<QPlainTextEdit*> memos{own, below, otherCase};
+        // Each in turn takes the report, and then goes. In another case, the first in the order of
+        // findChildren, where the panel's come before the form's own later child.
+        QList<QPlainTextEdit*> memos{own, deep, below, otherCaseInPanel, otherCase};
         while (!memos.isEmpty()) {
             SetMvChain(&form, 8, 8);
-            for (const QPlainTextEdit* memo : std::as_const(memos))
+            for (QPlainTextEdit* memo : std::as_const(memos)) {
                 QCOMPARE(memo->toPlainText(), memo == memos.first() ? "CODE=Name" : "");
+                memo->clear();
+            }
+            // Chains of named containers look for it in the same order.
+            QStringList names{"Panel"};
+            SetMvChains(names, &form, 8, 8);
+            for (const QPlainTextEdit* memo : std::as_const(memos))
+                QCOMPARE(memo->toPlainText(), memo == memos.first() ? "[Panel]\n" : "");
             delete memos.takeFirst();
         }
     }

@@ -37,6 +37,11 @@ private Q_SLOTS:
     void halfWidthForms()
     {
         QCOMPARE(ToHalfWidth(u"ＡＢ１ガ・～\u3000”’、￥，＼。あ"), "AB1ｶﾞ・~ \"',\\，＼｡あ");
+        // Appended, the same forms after what the text held, for a text that changes and one that does not.
+        QString appended = "F=";
+        AppendHalfWidth(appended, u"ＣＯＤＥ");
+        AppendHalfWidth(appended, u"_no");
+        QCOMPARE(appended, "F=CODE_no");
 
         // Unicode's own decomposition leads each half-width kana back to where it came from.
         int converted = 0;

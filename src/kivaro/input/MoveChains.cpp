@@ -42,30 +42,82 @@ bool IsLogNamed(const QPlainTextEdit* memo)
     return memo->objectName() == LogName;
 }
 
-/// The memo that takes the report: the form's memo named "MemLog", found as `FindComponent` finds a name,
-/// the exact spelling first, among the form's own children before those further down. Only a memo can
-/// take the report, and each component is asked its kind before its name, which on a form of thousands
-/// of fields costs a fraction of reading every name. `childrenSearched` says that the form's own children
-/// are known to hold none of the exact name.
-QPlainTextEdit* LogOf(const QWidget* form, bool childrenSearched = false)
+bool IsLogNamedInAnyCase(const QPlainTextEdit* memo)
 {
-    const QString name = LogName.toString();
-    const QObjectList& children = form->children();
-    if (!childrenSearched) {
-        for (QObject* child : children) {
-            if (auto* memo = qobject_cast<QPlainTextEdit*>(child); memo && IsLogNamed(memo))
+    return memo->objectName().compare(LogName, Qt::CaseInsensitive) == 0;
+}
+
+/// The first of `children` that is the memo named "MemLog". The memos whose names differ in case alone are
+/// added to `others` as they are passed.
+QPlainTextEdit* LogAmong(const QObjectList& children, QList<QPlainTextEdit*>& others)
+{
+    for (QObject* child : children) {
+        if (!child->isWidgetType())
+            continue;
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(child)) {
+            if (IsLogNamed(memo))
                 return memo;
+            if (IsLogNamedInAnyCase(memo))
+                others.append(memo);
         }
     }
-    for (const QObject* child : children) {
-        if (auto* exact = child->findChild<QPlainTextEdit*>(name))
-            return exact;
+    return nullptr;
+}
+
+/// Whether `object` is a widget that holds widgets, which only a widget can.
+bool HoldsWidgets(const QObject* object)
+{
+    return object->isWidgetType() && std::ranges::any_of(object->children(), &QObject::isWidgetType);
+}
+
+/// The memo named "MemLog" below `children`, looked for as `findChild` looks for a name: among the children
+/// of each in turn first, then below each of those. Only widgets that hold widgets are looked into, since
+/// an object that is not a widget can hold none. The memos whose names differ in case alone are added to
+/// `others` as they are passed.
+QPlainTextEdit* LogBelow(const QObjectList& children, QList<QPlainTextEdit*>& others)
+{
+    // In batches, as the walk for the fields looks at the children of a form, so that the processor
+    // fetches the memory of many at once: on a form of thousands of fields, hardly any holds widgets.
+    constexpr qsizetype Batch = 32;
+    std::array<bool, Batch> holdWidgets;
+    for (qsizetype start = 0; start < children.size(); start += Batch) {
+        const qsizetype count = std::min(Batch, children.size() - start);
+        for (qsizetype i = 0; i < count; ++i)
+            holdWidgets[i] = HoldsWidgets(children[start + i]);
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!holdWidgets[i])
+                continue;
+            const QObjectList& below = children[start + i]->children();
+            if (QPlainTextEdit* exact = LogAmong(below, others))
+                return exact;
+            if (QPlainTextEdit* exact = LogBelow(below, others))
+                return exact;
+        }
     }
+    return nullptr;
+}
+
+/// The memo that takes the report: the form's memo named "MemLog", found as `FindComponent` finds a name,
+/// the exact spelling first, among the form's own children before those further down, and then in another
+/// case, in the order of `findChildren`. Only a memo can take the report, and each component is asked its
+/// kind before its name, which on a form of thousands of fields costs a fraction of reading every name; the
+/// form is walked once. `othersOnForm`, when known, are the memos among the form's own children whose names
+/// differ in case, none of which has the exact name.
+QPlainTextEdit* LogOf(const QWidget* form, const QList<QPlainTextEdit*>* othersOnForm = nullptr)
+{
+    const QObjectList& children = form->children();
+    QList<QPlainTextEdit*> others;
+    if (othersOnForm)
+        others = *othersOnForm;
+    else if (QPlainTextEdit* exact = LogAmong(children, others))
+        return exact;
+    if (QPlainTextEdit* exact = LogBelow(children, others))
+        return exact;
+    if (others.size() <= 1)
+        return others.value(0);
+    // Two or more in other cases: the first that `findChildren` gives, which walks in another order.
     const QList<QPlainTextEdit*> memos = form->findChildren<QPlainTextEdit*>();
-    const auto named = std::ranges::find_if(memos, [&name](const QPlainTextEdit* memo) {
-        return memo->objectName().compare(name, Qt::CaseInsensitive) == 0;
-    });
-    return named != memos.end() ? *named : nullptr;
+    return *std::ranges::find_if(memos, IsLogNamedInAnyCase);
 }
 
 /// Asks the processor to fetch an object into its cache, ahead of its use.
@@ -86,8 +138,10 @@ struct Field {
     QWidget* Widget;
     /// The same control, found without a cast across the class tree, which costs more than its links.
     ChainedControl* Member;
-    /// The trimmed field name of an edit, or the hint of a combo box, in half-width characters.
-    QString Key;
+    /// The trimmed field name of an edit, or the hint of a combo box, in half-width characters: where it
+    /// lies in the keys of all fields, which the report reads without going back to the fields' memory.
+    qsizetype KeyFrom;
+    qsizetype KeyLength;
     /// Where its label is looked for, on the screen of `Walk`.
     QPoint Probe;
 };
@@ -137,6 +191,7 @@ public:
                        QList<QRect>& places, Labels* labels)
     {
         FFields = &fields;
+        FKeys.clear();
         FPlaces = &places;
         FLabels = labels;
         FForm = labels ? form : nullptr;
@@ -161,9 +216,18 @@ public:
         FFormSearched = FForm != nullptr;
     }
 
+    /// The key of a field that the walk collected.
+    QStringView KeyOf(const Field& field) const
+    {
+        return QStringView(FKeys).sliced(field.KeyFrom, field.KeyLength);
+    }
+
     /// The memo that takes the report, which the walk for fields looked for among the form's own children
     /// on its way when it walked the whole form.
-    QPlainTextEdit* Log(const QWidget* form) const { return FLog ? FLog : LogOf(form, FFormSearched); }
+    QPlainTextEdit* Log(const QWidget* form) const
+    {
+        return FLog ? FLog : LogOf(form, FFormSearched ? &FOtherLogs : nullptr);
+    }
 
     /// Collects the labels of the form, in component order.
     void CollectLabels(const QWidget* form, Labels& labels)
@@ -305,8 +369,12 @@ private:
                 FLabels->Widgets.append(label);
                 FLabels->Places.append({place, geometry.size() + QSize(1, 1)});
             } else if (ofForm && !FLog && !child.Passed) {
-                if (auto* memo = qobject_cast<QPlainTextEdit*>(widget); memo && IsLogNamed(memo))
-                    FLog = memo;
+                if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+                    if (IsLogNamed(memo))
+                        FLog = memo;
+                    else if (IsLogNamedInAnyCase(memo))
+                        FOtherLogs.append(memo);
+                }
             }
         }
         if (child.Passed) {
@@ -315,12 +383,13 @@ private:
             if (IsControlShowing(widget, false)) {
                 ChainedControl* member =
                     child.Edit ? static_cast<ChainedControl*>(child.Edit) : child.ComboBox;
-                // A copy of its own, which the report reads without going back to the field's memory.
-                QString key = ToHalfWidth(
-                    TrimmedView(child.Edit ? child.Edit->FieldName() : child.ComboBox->toolTip()));
+                const qsizetype keyFrom = FKeys.size();
+                AppendHalfWidth(
+                    FKeys, TrimmedView(child.Edit ? child.Edit->FieldName() : child.ComboBox->toolTip()));
+                const qsizetype keyLength = FKeys.size() - keyFrom;
                 const QPoint probe =
-                    key.isEmpty() ? QPoint() : OnScreen(widget, childInForm, childPlain, FLabelOffset);
-                FFields->append({widget, member, std::move(key), probe});
+                    keyLength == 0 ? QPoint() : OnScreen(widget, childInForm, childPlain, FLabelOffset);
+                FFields->append({widget, member, keyFrom, keyLength, probe});
                 FPlaces->append(geometry.translated(inContainer));
             }
             return;
@@ -337,10 +406,14 @@ private:
     QList<QRect>* FPlaces = nullptr;
     Labels* FLabels = nullptr;
     QList<PassedField> FPassed;
+    /// The keys of the fields one after the other, in one text rather than thousands of small ones.
+    QString FKeys;
     /// While the walk for fields passes the form's own children, the form; and whether it has passed them.
     const QWidget* FForm = nullptr;
     bool FFormSearched = false;
     QPlainTextEdit* FLog = nullptr;
+    /// The memos among them whose names differ from that of `FLog` in case alone.
+    QList<QPlainTextEdit*> FOtherLogs;
 };
 
 /// The labels of a form by where they lie, so that the label beside each of thousands of fields is found
@@ -451,7 +524,7 @@ void Report(const FieldRows& rows, const QList<Field>& fields, const QWidget* fo
     keyed.reserve(fields.size());
     for (const QList<int>& row : rows) {
         for (const int index : row) {
-            if (!fields[index].Key.isEmpty())
+            if (fields[index].KeyLength > 0)
                 keyed.append(&fields[index]);
         }
     }
@@ -481,7 +554,7 @@ void Report(const FieldRows& rows, const QList<Field>& fields, const QWidget* fo
                 continue;
             if (!text.isEmpty())
                 text += u'\n';
-            text += keyed[start + i]->Key;
+            text += walk.KeyOf(*keyed[start + i]);
             text += u'=';
             text += names[i];
         }

@@ -45,7 +45,7 @@ QChar HalfWidthKana(char16_t kana)
     return QChar(static_cast<char16_t>(FirstHalfWidthKatakana + Katakana.indexOf(QChar(kana))));
 }
 
-void AppendHalfWidth(QString& result, QChar unit)
+void AppendHalfWidthUnit(QString& result, QChar unit)
 {
     const char16_t code = unit.unicode();
     if (const qsizetype sign = FullWidthSigns.indexOf(unit); sign >= 0)
@@ -60,6 +60,13 @@ void AppendHalfWidth(QString& result, QChar unit)
         result.append(HalfWidthKana(code - 2)).append(u'ﾟ');
     else
         result.append(unit);
+}
+
+/// Every character that changes lies at U+2019 or above, so a text below it, such as a field name in Latin
+/// letters, stays as it is.
+bool KeepsItsWidth(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < FirstConverted; });
 }
 
 } // namespace
@@ -127,15 +134,23 @@ QString CutToHalfWidth(QStringView text, int width)
 
 QString ToHalfWidth(QStringView text)
 {
-    // Every character that changes lies at U+2019 or above, so a text below it, such as a field name in
-    // Latin letters, is copied as it is.
-    if (std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < FirstConverted; }))
+    if (KeepsItsWidth(text))
         return text.toString();
     QString result;
     result.reserve(text.size());
     for (const QChar unit : text)
-        AppendHalfWidth(result, unit);
+        AppendHalfWidthUnit(result, unit);
     return result;
+}
+
+void AppendHalfWidth(QString& to, QStringView text)
+{
+    if (KeepsItsWidth(text)) {
+        to.append(text);
+        return;
+    }
+    for (const QChar unit : text)
+        AppendHalfWidthUnit(to, unit);
 }
 
 QString ToKeyCharacters(QStringView text)

@@ -53,6 +53,9 @@ KIVARO_EXPORT QString CutToHalfWidth(QStringView text, int width);
 /// Turns full-width letters, digits, signs and katakana into their half-width forms.
 KIVARO_EXPORT QString ToHalfWidth(QStringView text);
 
+/// Appends the `ToHalfWidth` form of `text` to `to`, without a text of its own in between.
+KIVARO_EXPORT void AppendHalfWidth(QString& to, QStringView text);
+
 /// What a text from an input method stands for in a number, a date or a time: the half-width form of each
 /// character, and for the signs that the input method gives for the minus, slash, full stop and comma keys
 /// in its other modes ("−", "ー", "・", "。", "，" and their half-width forms), the keys' own characters.

@@ -82,14 +82,21 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-Times MeasureRounds(const Work& ours, const Work& peer, bool once)
+/// The seconds of a run of the whole less those of a run of its part, which follows it at once.
+double SecondsOfShare(const Share& share, bool once)
+{
+    const double whole = SecondsPerRun(share.Whole, once);
+    return share.Part ? whole - SecondsPerRun(share.Part, once) : whole;
+}
+
+Times MeasureRounds(const Share& ours, const Share& peer, bool once)
 {
     std::vector<double> oursRounds;
     std::vector<double> peerRounds;
     std::vector<double> ratios;
     for (int round = 0; round < Rounds; ++round) {
-        oursRounds.push_back(SecondsPerRun(ours, once));
-        peerRounds.push_back(SecondsPerRun(peer, once));
+        oursRounds.push_back(SecondsOfShare(ours, once));
+        peerRounds.push_back(SecondsOfShare(peer, once));
         ratios.push_back(oursRounds.back() / peerRounds.back());
     }
     return {Median(oursRounds), Median(peerRounds), *std::max_element(oursRounds.begin(), oursRounds.end()),
@@ -170,10 +177,15 @@ void RunAlone(const char* name)
 
 Times Measure(const Work& ours, const Work& peer)
 {
-    return MeasureRounds(ours, peer, false);
+    return MeasureRounds({ours}, {peer}, false);
 }
 
 Times MeasureOnce(const Work& ours, const Work& peer)
+{
+    return MeasureRounds({ours}, {peer}, true);
+}
+
+Times MeasureOnce(const Share& ours, const Share& peer)
 {
     return MeasureRounds(ours, peer, true);
 }
@@ -191,8 +203,8 @@ void ReportGrowth(const QString& what, const QString& inTurn, const QString& alo
         for (const Work& work : smaller)
             work();
     };
-    Report(what, inTurn, MeasureRounds(large, all, once), LinearGrowth);
-    Report(what, alone, MeasureRounds(large, smaller.front(), once), 0);
+    Report(what, inTurn, MeasureRounds({large}, {all}, once), LinearGrowth);
+    Report(what, alone, MeasureRounds({large}, {smaller.front()}, once), 0);
 }
 
 void ReportBytes(const QString& what, const QString& peer, double ourBytes, double peerBytes, double goal)

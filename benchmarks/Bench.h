@@ -35,11 +35,20 @@ struct Times {
 /// the goal, without a goal of its own.
 constexpr double LinearGrowth = 1.1;
 
+/// A work less a part of it that can be run alone, such as what Qt's own widgets take of it: each round
+/// runs the whole and then the part, and counts the difference. Without a part, the whole work.
+struct Share {
+    Work Whole;
+    Work Part = {};
+};
+
 /// The seconds that one run of each work takes, over several rounds. The two take turns, so that a busy
 /// moment of the machine hits both; the goal is judged on the median of the rounds' ratios.
 Times Measure(const Work& ours, const Work& peer);
 /// The same for a work that is too slow to repeat within a round: each round runs it once.
 Times MeasureOnce(const Work& ours, const Work& peer);
+/// The same for two works less a part of each, each run once a round.
+Times MeasureOnce(const Share& ours, const Share& peer);
 
 /// Prints the median and slowest times, the median ratio, and whether it is at most `goal` (0 for no goal).
 void Report(const QString& what, const QString& peer, Times times, double goal);

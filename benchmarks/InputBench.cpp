@@ -103,6 +103,13 @@ struct LabelledForm {
         SetMvChain(&Window, 8, 8);
     }
 
+    /// Gives the fields their names, or takes them away.
+    void Name(bool named)
+    {
+        for (qsizetype i = 0; i < Fields.size(); ++i)
+            static_cast<TSEdit*>(Fields[i])->SetFieldName(named ? QString("F%1").arg(i) : QString());
+    }
+
     /// What a Qt developer writes without the library: the fields in reading order, one tab order.
     void SetTabOrder()
     {
@@ -128,6 +135,82 @@ std::unique_ptr<QWidget> ChainForm(int count)
     return form;
 }
 
+/// SetMvChain on a form of labelled fields against the same fields on ten forms in turn, with the report
+/// to a MemLog and without a memo. The report goes into a QPlainTextEdit, whose text document takes longer
+/// for each line the more lines it holds: the goals are judged on the chaining less the same report
+/// appended to the same memo alone, and the whole is shown without a goal. The growth is held to linear
+/// where each of the forms fits the processor's caches; `atScale`, where none does, the chaining is held to
+/// within 3x of the tab order that a Qt developer would set instead, and the growth is shown without a goal.
+void LabelledChains(int count, const QString& large, const QString& small, bool atScale)
+{
+    LabelledForm form(count);
+    std::vector<std::unique_ptr<LabelledForm>> ten;
+    for (int i = 0; i < 10; ++i)
+        ten.push_back(std::make_unique<LabelledForm>(count / 10));
+    QCoreApplication::sendPostedEvents();
+    const Bench::Work chain = [&form] { form.Chain(); };
+    std::vector<Bench::Work> chains;
+    for (const auto& each : ten)
+        chains.push_back([each = each.get()] { each->Chain(); });
+    const Bench::Work allTen = [&chains] {
+        for (const Bench::Work& work : chains)
+            work();
+    };
+
+    const auto appendReport = [](LabelledForm& on) -> Bench::Work {
+        on.Chain();
+        const QString report = on.Log->toPlainText();
+        if (report.count(u'\n') + 1 != on.Fields.size())
+            qFatal("The report does not hold a line for each field");
+        return [&on, report] {
+            on.Log->clear();
+            on.Log->appendPlainText(report);
+        };
+    };
+    const Bench::Work append = appendReport(form);
+    std::vector<Bench::Work> appends;
+    for (const auto& each : ten)
+        appends.push_back(appendReport(*each));
+
+    const double growthGoal = atScale ? 0 : Bench::LinearGrowth;
+    const QString what = "SetMvChain on " + large + " labelled fields, MemLog";
+    const QString inTurn = "on ten forms of " + small + " in turn";
+    const Bench::Work tabOrder = [&form] { form.SetTabOrder(); };
+    Bench::Report(what, inTurn, Bench::MeasureOnce(chain, allTen), 0);
+    Bench::Report(what, "on one form of " + small + ", again and again",
+                  Bench::MeasureOnce(chain, chains.front()), 0);
+    if (atScale)
+        Bench::Report(what, "setTabOrder in reading order", Bench::MeasureOnce(chain, tabOrder), 0);
+    const Bench::Work allAppends = [&appends] {
+        for (const Bench::Work& work : appends)
+            work();
+    };
+    const QString less = "the same, less the memo's own time";
+    const Bench::Share chainLess{chain, append};
+    Bench::Report(less, inTurn + ", less theirs",
+                  Bench::MeasureOnce(chainLess, Bench::Share{allTen, allAppends}), growthGoal);
+    if (atScale)
+        Bench::Report(less, "setTabOrder in reading order", Bench::MeasureOnce(chainLess, {tabOrder}), 3);
+    Bench::Report("the same report appended to the MemLog alone", "to the MemLogs of ten forms of " + small,
+                  Bench::MeasureOnce(append, allAppends), 0);
+
+    // Most forms have no memo for the report, which is then looked for in vain.
+    form.Log->setObjectName("Notes");
+    for (const auto& each : ten)
+        each->Log->setObjectName("Notes");
+    Bench::Report("SetMvChain on " + large + " labelled fields, no memo", inTurn,
+                  Bench::MeasureOnce(chain, allTen), growthGoal);
+    if (atScale) {
+        // The same without names, which does only what a chain of unnamed fields does: it shows how much
+        // slower a pass over the widgets becomes once the form no longer fits the processor's caches.
+        form.Name(false);
+        for (const auto& each : ten)
+            each->Name(false);
+        Bench::Report("SetMvChain on " + large + " labelled fields, no names", inTurn,
+                      Bench::MeasureOnce(chain, allTen), 0);
+    }
+}
+
 void Chains()
 {
     const std::unique_ptr<QWidget> large = ChainForm(2'000);
@@ -142,38 +225,8 @@ void Chains()
         "SetMvChain on 2,000 fields", "on ten forms of 200 in turn", "on one form of 200, again and again",
         [&] { SetMvChain(large.get(), 8, 8); }, chainSmall);
 
-    LabelledForm huge(20'000);
-    std::vector<std::unique_ptr<LabelledForm>> middle;
-    for (int i = 0; i < 10; ++i)
-        middle.push_back(std::make_unique<LabelledForm>(2'000));
-    QCoreApplication::sendPostedEvents();
-    const auto chainHuge = [&] { huge.Chain(); };
-    std::vector<Bench::Work> chainMiddle;
-    for (const auto& form : middle)
-        chainMiddle.push_back([form = form.get()] { form->Chain(); });
-    Bench::ReportGrowth("SetMvChain on 20,000 labelled fields, MemLog", "on ten forms of 2,000 in turn",
-                        "on one form of 2,000, again and again", chainHuge, chainMiddle, true);
-    Bench::Report("SetMvChain on 20,000 labelled fields, MemLog", "setTabOrder in reading order",
-                  Bench::MeasureOnce(chainHuge, [&] { huge.SetTabOrder(); }), 3);
-
-    // The memo's share of the rows above, without a goal: a text document takes longer for each line the
-    // more lines it holds.
-    const auto appendReport = [](LabelledForm& form) {
-        return [&form, report = form.Log->toPlainText()] {
-            form.Log->clear();
-            form.Log->appendPlainText(report);
-        };
-    };
-    std::vector<Bench::Work> appendMiddle;
-    for (const auto& form : middle)
-        appendMiddle.push_back(appendReport(*form));
-    Bench::Report("the same report appended to the MemLog alone", "to the MemLogs of ten forms of 2,000",
-                  Bench::MeasureOnce(appendReport(huge),
-                                     [&] {
-                                         for (const Bench::Work& append : appendMiddle)
-                                             append();
-                                     }),
-                  0);
+    LabelledChains(2'000, "2,000", "200", false);
+    LabelledChains(20'000, "20,000", "2,000", true);
 }
 
 /// A letter typed and taken back in a list of many items, which the completion searches.

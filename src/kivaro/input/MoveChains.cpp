@@ -64,10 +64,15 @@ QPlainTextEdit* LogAmong(const QObjectList& children, QList<QPlainTextEdit*>& ot
     return nullptr;
 }
 
+bool AnyWidget(const QObjectList& objects)
+{
+    return std::ranges::any_of(objects, &QObject::isWidgetType);
+}
+
 /// Whether `object` is a widget that holds widgets, which only a widget can.
 bool HoldsWidgets(const QObject* object)
 {
-    return object->isWidgetType() && std::ranges::any_of(object->children(), &QObject::isWidgetType);
+    return object->isWidgetType() && AnyWidget(object->children());
 }
 
 /// The memo named "MemLog" below `children`, looked for as `findChild` looks for a name: among the children
@@ -255,7 +260,7 @@ public:
             for (qsizetype i = 0; i < count; ++i)
                 children[i] = &FPassed[start + i].Widget->children();
             for (qsizetype i = 0; i < count; ++i)
-                holdWidgets[i] = std::ranges::any_of(*children[i], &QObject::isWidgetType);
+                holdWidgets[i] = AnyWidget(*children[i]);
             for (qsizetype i = 0; i < count; ++i) {
                 const PassedField& field = FPassed[start + i];
                 if (holdWidgets[i]) {
@@ -323,7 +328,7 @@ private:
             for (qsizetype i = 0; i < count; ++i) {
                 if (batch[i].Widget && !batch[i].Passed) {
                     const QObjectList& below = batch[i].Widget->children();
-                    batch[i].HoldsWidgets = std::ranges::any_of(below, &QObject::isWidgetType);
+                    batch[i].HoldsWidgets = AnyWidget(below);
                 }
             }
             for (qsizetype i = 0; i < count; ++i) {

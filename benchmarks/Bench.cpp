@@ -197,14 +197,14 @@ void Report(const QString& what, const QString& peer, Times times, double goal)
 }
 
 void ReportGrowth(const QString& what, const QString& inTurn, const QString& alone, const Work& large,
-                  const std::vector<Work>& smaller, bool once)
+                  const std::vector<Work>& smaller)
 {
     const Work all = [&smaller] {
         for (const Work& work : smaller)
             work();
     };
-    Report(what, inTurn, MeasureRounds({large}, {all}, once), LinearGrowth);
-    Report(what, alone, MeasureRounds({large}, {smaller.front()}, once), 0);
+    Report(what, inTurn, Measure(large, all), LinearGrowth);
+    Report(what, alone, Measure(large, smaller.front()), 0);
 }
 
 void ReportBytes(const QString& what, const QString& peer, double ourBytes, double peerBytes, double goal)

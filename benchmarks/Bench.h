@@ -54,9 +54,8 @@ Times MeasureOnce(const Share& ours, const Share& peer);
 void Report(const QString& what, const QString& peer, Times times, double goal);
 /// Reports a large work against the smaller ones that make as much work, done in turn (`inTurn`), with the
 /// goal `LinearGrowth`; and against the first of them alone, again and again (`alone`), without a goal.
-/// With `once`, each round runs each work once.
 void ReportGrowth(const QString& what, const QString& inTurn, const QString& alone, const Work& large,
-                  const std::vector<Work>& smaller, bool once = false);
+                  const std::vector<Work>& smaller);
 /// The same for two amounts of memory.
 void ReportBytes(const QString& what, const QString& peer, double ourBytes, double peerBytes, double goal);
 
